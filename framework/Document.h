@@ -1,0 +1,55 @@
+// The document base: the data of a document/view program, the list of views that show it, and
+// the broadcast that tells them to update.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CmdTarget.h"
+
+class CDocument;
+
+// What a document knows of a view. The Qt layer's views implement it.
+class CDocumentView {
+public:
+    virtual ~CDocumentView() = default;
+
+    // Called by CDocument::UpdateAllViews. The default repaints the whole view.
+    virtual void OnUpdate(CDocumentView* sender, long hint, CObject* hintObject);
+    // Asks for the whole view to be repainted.
+    virtual void InvalidateView() = 0;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+private:
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+};
+
+class CDocument : public CCmdTarget {
+public:
+    CDocument() = default;
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
+    static const CRuntimeClass RuntimeClass;
+
+    void AddView(CDocumentView* view);
+    void RemoveView(CDocumentView* view);
+    const std::vector<CDocumentView*>& Views() const { return m_viewList; }
+
+    // Tells every view but sender to update.
+    void UpdateAllViews(CDocumentView* sender, long hint = 0, CObject* hintObject = nullptr);
+
+    // Called when the framework makes this the new, empty document. Returns false to refuse.
+    virtual bool OnNewDocument();
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(std::string title) { m_strTitle = std::move(title); }
+
+private:
+    std::vector<CDocumentView*> m_viewList;
+    std::string m_strTitle;
+};
