@@ -78,10 +78,16 @@ Picture FiredMark()
 {
     const Region square = RoundedRectangle(0, 0, 28, 28, 2);
     const Point centre{14, 14};
-    const Region cross = DiagonalBar(centre, 15, 2.5, true) | DiagonalBar(centre, 15, 2.5, false);
+    // Bounds chosen to pass through no pixel centre at any scale (see the chevron of PortStrip).
+    const Region cross = DiagonalBar(centre, 14.6, 2.4, true) | DiagonalBar(centre, 14.6, 2.4, false);
     Picture picture{28, 28, Grey, {}};
     picture.Paint(Rim(square, -1, -1), Silver).Paint(Rim(square, 1, 1), Black);
     picture.Paint(Rim(cross, 0, -1), Black).Paint(Rim(cross, 0, 1), Silver);
+    // Where two arms meet at the cross's left and right, the edge turns vertical for a pixel and the
+    // rims above miss it; close the outline there, shaded as the arm whose edge it ends.
+    const auto neighbour = [&cross](double dx, double dy) { return cross.Shifted(-dx, -dy); };
+    const Region turn = (cross & neighbour(0, -1) & neighbour(0, 1)) - (neighbour(-1, 0) & neighbour(1, 0));
+    picture.Paint(turn, Silver).Paint(turn - (neighbour(-1, -1) & neighbour(1, -1)), Black);
     return picture;
 }
 
@@ -121,8 +127,10 @@ Picture PortStrip(Side side)
     picture.Paint(Rim(outer, -1, -1), Silver).Paint(Rim(outer, 1, 1), Black);
 
     // A V whose point is at the board: arms at 45 degrees, three units thick measured in depth.
+    // A 45-degree edge through whole units would pass through pixel centres, leaving those pixels
+    // to chance; a quarter unit off, it passes through none at 1x, 2x or 3x.
     const double mid = StripWidth / 2;
-    const double tip = Margin - 2;
+    const double tip = Margin - 1.75;
     const double arm = 4;
     const double thickness = 3;
     std::vector<Point> corners;
