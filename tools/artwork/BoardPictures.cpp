@@ -6,6 +6,7 @@
 // the fired mark. Strips and corners together make a raised frame around a sunken board.
 #include "BoardPictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Colours.h"
@@ -32,7 +33,8 @@ Picture Tile()
     return picture;
 }
 
-// Cut into the surface: in shadow on the side toward the light, lit on the far side.
+// A line cut into the surface, or the rim of a hollow, around `centre`: in shadow on the side
+// toward the light, lit on the far side.
 void PaintEngraved(Picture& picture, const Region& shape, Point centre)
 {
     picture.Paint(shape & UpperLeftOf(centre), Black).Paint(shape - UpperLeftOf(centre), Silver);
