@@ -6,7 +6,8 @@
 # Exits non-zero when a build fails or a test or check fails.
 #   tools/test-windows-core.sh
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
+source tools/install-missing.sh
 
 packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
 build=build/windows-core
@@ -16,31 +17,7 @@ jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 
 say() { echo "windows-core: $*"; }
-skip() { say "SKIPPED: $*"; exit 0; }
 fail() { say "FAILED: $*"; exit 1; }
-
-install_missing() {
-  local missing=() pkg
-  for pkg in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
-  done
-  ((${#missing[@]})) || return 0
-  command -v apt-get >/dev/null || skip "cannot install ${missing[*]}: no apt-get on this machine"
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then
-    # -n: never wait for a password nobody will type.
-    sudo -n true 2>/dev/null || skip "cannot install ${missing[*]}: not root and no password-less sudo"
-    sudo="sudo -n"
-  fi
-  say "installing ${missing[*]}"
-  local log
-  log=$(mktemp)
-  if ! { $sudo apt-get update && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y \
-           --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
-    skip "cannot install ${missing[*]}: apt-get said: $(grep -E '^(E|W):' "$log" | head -1)"
-  fi
-  rm -f "$log"
-}
 
 # GoogleTest for the target, from Debian's sources; rebuilt when that package changes.
 build_googletest() {
@@ -49,17 +26,19 @@ build_googletest() {
   [ "$(cat "$stamp" 2>/dev/null)" = "$version" ] && return 0
   say "building GoogleTest $version for Windows"
   rm -rf "$gtest"
-  cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/$gtest/install" \
-        -Dgtest_disable_pthreads=ON >"$build/googletest.log" 2>&1 &&
-    nice cmake --build "$gtest/build" --parallel "$jobs" >>"$build/googletest.log" 2>&1 &&
-    cmake --install "$gtest/build" >>"$build/googletest.log" 2>&1 ||
+  # Without pthreads GoogleTest uses the Win32 primitives it was written for on Windows.
+  if ! { cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja \
+           -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
+           -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PWD/$gtest/install" \
+           -Dgtest_disable_pthreads=ON &&
+         nice cmake --build "$gtest/build" --parallel "$jobs" &&
+         cmake --install "$gtest/build"; } >"$build/googletest.log" 2>&1; then
     fail "GoogleTest did not build (see $build/googletest.log)"
+  fi
   echo "$version" >"$stamp"
 }
 
-install_missing
+install_missing windows-core "${packages[@]}"
 mkdir -p "$build"
 build_googletest
 
