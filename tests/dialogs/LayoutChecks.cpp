@@ -82,6 +82,13 @@ void ExpectLayoutMatchesTemplate(const CDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(dialogTemplate.caption));
     const CRect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, base);
     EXPECT_EQ(dialog.size(), QSize(client.Width(), client.Height()));
+    // A modal frame with a caption and a system menu: a close box, no other buttons, no sizing.
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowContextHelpButtonHint));
 
     const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(static_cast<size_t>(children.size()), dialogTemplate.controls.size());

@@ -3,7 +3,7 @@
 
 class CDialog;
 
-// Caption, client size, and every control in template order: id, kind, text, position and
+// Caption, client size, frame, and every control in template order: id, kind, text, position and
 // size in pixels from the template's dialog units, default button, Tab order. Static texts must
 // fit their boxes on one line, so that none is cut off.
 void ExpectLayoutMatchesTemplate(const CDialog& dialog);
