@@ -2,8 +2,10 @@
 // closes whatever is left open when the watchdog fires, so that a failed check never hangs.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -59,13 +61,17 @@ private:
             return;
         }
         if (m_actions.empty()) {
-            if (m_bForbid) {
+            // A window driven earlier shows again once a box it opened has closed.
+            const bool known = std::any_of(m_driven.begin(), m_driven.end(),
+                                           [modal](const QPointer<QWidget>& w) { return w == modal; });
+            if (m_bForbid && !known) {
                 ADD_FAILURE() << "unexpected modal window \"" << modal->windowTitle().toStdString() << '"';
                 CloseTopModal();
             }
             return;
         }
         m_handled = modal;
+        m_driven.emplace_back(modal);
         // From a timer of its own: an action that opens a nested box blocks until that box is
         // closed, and the poll must go on meanwhile (a timer never fires inside its own slot).
         QTimer::singleShot(0, modal, [action = std::move(m_actions.front()), modal] { action(modal); });
@@ -85,6 +91,7 @@ private:
     QTimer m_poll;
     QTimer m_watchdog;
     std::deque<Action> m_actions;
-    QPointer<QWidget> m_handled;
+    QPointer<QWidget> m_handled;  // the window that got the last action
+    std::vector<QPointer<QWidget>> m_driven;
     bool m_bForbid = false;
 };
