@@ -41,6 +41,26 @@ void AnswerInformationOptions(int& argc, char** argv) {
     }
 }
 
+// The toolkit decodes the command line as UTF-8, which not every file name is: a name in another
+// encoding would come back changed and be reported missing. Each file name's own bytes are found
+// again among the arguments, which the toolkit has left in the same order.
+std::vector<std::string> FileNames(const QStringList& files, int argc, char* argv[]) {
+    std::vector<std::string> names;
+    int next = 1;
+    for (const QString& file : files) {
+        std::string bytes = QFile::encodeName(file).toStdString();
+        for (int i = next; i < argc; ++i) {
+            if (QString::fromLocal8Bit(argv[i]) == file) {
+                bytes = argv[i];
+                next = i + 1;
+                break;
+            }
+        }
+        names.push_back(std::move(bytes));
+    }
+    return names;
+}
+
 }  // namespace
 
 int PrismelMain(int argc, char* argv[], CPrismelApp& app) {
@@ -57,11 +77,7 @@ int PrismelMain(int argc, char* argv[], CPrismelApp& app) {
         std::fputs("prismel: give at most one file to open\n", stderr);
         return EXIT_FAILURE;
     }
-    std::vector<std::string> arguments;
-    for (const QString& file : files) {
-        arguments.push_back(QFile::encodeName(file).toStdString());
-    }
-    app.SetCommandLine(std::move(arguments));
+    app.SetCommandLine(FileNames(files, argc, argv));
 
     SetMessageBoxHandler(ShowModalMessageBox);
     return AfxWinMain(app);
