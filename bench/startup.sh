@@ -3,8 +3,9 @@
 # with the same menus and status bar, and the real program as far as its first painted board.
 # Each is started many times, interleaved, after a few unmeasured warm-up runs; the figures are
 # the median wall time from process start to exit and the median peak resident memory.
-# Runs on the X server in DISPLAY if there is one, else under Xvfb if installed, else on Qt's
-# offscreen platform; the report says which.
+# Runs on the platform that QT_QPA_PLATFORM names if it is set; else on the X server in DISPLAY
+# if there is one, else under Xvfb if installed, else on Qt's offscreen platform. The report says
+# which.
 #   bench/startup.sh [runs]      runs of each program, 40 unless given
 #   PRISMEL_BUILD_DIR            the build to measure, build/default unless given
 set -euo pipefail
@@ -13,13 +14,15 @@ runs=${1:-40}
 build=${PRISMEL_BUILD_DIR:-build/default}
 bin=$build/bench/startup
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${PRISMEL_STARTUP_PLATFORM:-}" ]; then
+if [ -n "${QT_QPA_PLATFORM:-}" ] && [ -z "${PRISMEL_STARTUP_PLATFORM:-}" ]; then
+  export PRISMEL_STARTUP_PLATFORM="Qt's $QT_QPA_PLATFORM platform, as QT_QPA_PLATFORM asks"
+elif [ -z "${DISPLAY:-}" ] && [ -z "${PRISMEL_STARTUP_PLATFORM:-}" ]; then
   if command -v xvfb-run > /dev/null; then
     PRISMEL_STARTUP_PLATFORM="Xvfb (xcb)" exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
   fi
-  export QT_QPA_PLATFORM=offscreen PRISMEL_STARTUP_PLATFORM="offscreen (no X server, no Xvfb)"
+  export QT_QPA_PLATFORM=offscreen PRISMEL_STARTUP_PLATFORM="Qt's offscreen platform (no X server, no Xvfb)"
 fi
-platform=${PRISMEL_STARTUP_PLATFORM:-"X server $DISPLAY (xcb)"}
+platform=${PRISMEL_STARTUP_PLATFORM:-"the X server $DISPLAY (xcb)"}
 
 if [ ! -x "$bin/bench_first_board_paint" ] || [ ! -x "$bin/bench_bare_window" ]; then
   cmake --build "$build" --target bench_launch bench_bare_window bench_first_board_paint

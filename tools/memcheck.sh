@@ -24,7 +24,7 @@ nice cmake --build "$build" --target scripted_session > /dev/null || fail "the s
 rm -rf "$out"
 mkdir -p "$out"
 
-say "playing one session under valgrind (a few minutes)"
+say "playing one session under valgrind (a minute or so)"
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --error-exitcode=99 \
   --leak-check=full --show-leak-kinds=definite,indirect,possible \
   --errors-for-leak-kinds=definite,indirect,possible \

@@ -41,7 +41,10 @@ bool ChooseMenuItem(CFrameWnd& frame, UINT command) {
         // Clicking an item that opens a modal window returns only once the window has closed.
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
         if (menu->isVisible()) {
+            // The first Escape closes the menu and leaves its title selected on the bar; the
+            // second leaves the bar too, as a player would, so that no key goes to it later.
             QTest::keyClick(menu, Qt::Key_Escape);
+            QTest::keyClick(bar, Qt::Key_Escape);
         }
         return true;
     }
