@@ -41,6 +41,8 @@ bool CBitmap::LoadBitmap(UINT id) {
 bool CBitmap::Create(const std::map<int, QImage>& pictures) {
     m_native.clear();
     m_enlarged.clear();
+    m_nLastRatio = 0;
+    m_pLast = nullptr;
     m_size = {};
     const auto base = pictures.find(1);
     if (base == pictures.end() || base->second.isNull()) {
@@ -61,6 +63,15 @@ const QImage& CBitmap::Picture(int ratio) const {
     if (m_native.empty() || ratio < 1) {
         return none;
     }
+    if (ratio == m_nLastRatio) {
+        return *m_pLast;
+    }
+    m_nLastRatio = ratio;
+    m_pLast = &Find(ratio);
+    return *m_pLast;
+}
+
+const QImage& CBitmap::Find(int ratio) const {
     if (const auto native = m_native.find(ratio); native != m_native.end()) {
         return native->second;
     }

@@ -27,8 +27,13 @@ public:
     const QImage& Picture(int ratio) const;
 
 private:
+    const QImage& Find(int ratio) const;
+
     // Drawn sets by ratio; a set whose size is not exactly ratio x the 1x size is left out.
     std::map<int, QImage> m_native;
+    // The picture handed out last, looked up on every copy of a full repaint.
+    mutable int m_nLastRatio = 0;
+    mutable const QImage* m_pLast = nullptr;
     mutable std::map<int, QImage> m_enlarged;
     CSize m_size;
 };

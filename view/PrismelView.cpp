@@ -1,6 +1,8 @@
 // The board view: its pictures and brushes, its geometry, and drawing the board.
 #include "view/PrismelView.h"
 
+#include <typeinfo>
+
 #include <QPaintEvent>
 
 #include "app/MainFrame.h"
@@ -75,8 +77,9 @@ void CPrismelView::DrawBitmap(CDC* pDC, const CBitmap* pBitmap, int x, int y) {
     if (!pDC || !pBitmap) {
         return;
     }
-    if (auto* viewDC = dynamic_cast<CViewDC*>(pDC)) {
-        viewDC->DrawBitmap(pBitmap, x, y);
+    // The view's own surface, tested by exact type: a full repaint makes over a thousand copies.
+    if (typeid(*pDC) == typeid(CViewDC)) {
+        static_cast<CViewDC*>(pDC)->DrawBitmap(pBitmap, x, y);
         return;
     }
     // Any other surface, such as a painter on the widget itself: the picture at its device's ratio.
@@ -106,9 +109,11 @@ void CPrismelView::DrawCells(CDC* pDC) {
         return;
     }
     const auto& board = doc->m_bShowHidden ? doc->m_HiddenBoard : doc->m_GuessBoard;
-    for (int c = 0; c < doc->m_nColumns; ++c) {
-        for (int r = 0; r < doc->m_nRows; ++r) {
-            DrawBitmap(pDC, m_pBitmaps[CellBitmapIndex(board[c][r])].get(), ColumnToX(c), RowToY(r));
+    const int C = doc->m_nColumns;
+    const int R = doc->m_nRows;
+    for (int c = 0; c < C; ++c) {
+        for (int r = 0; r < R; ++r) {
+            DrawBitmap(pDC, m_pBitmaps[CellBitmapIndex(board[c][r])].get(), ::ColumnToX(c, C), ::RowToY(r, R));
         }
     }
 }
@@ -120,27 +125,29 @@ void CPrismelView::DrawFrame() {
     }
     const int C = doc->m_nColumns;
     const int R = doc->m_nRows;
+    const int right = ::ColumnToX(C, C);
+    const int bottom = ::RowToY(R, R);
     CViewDC dc(*this);
     DrawBitmap(&dc, m_pBitmaps[TopLeftCornerBitmap].get(), 0, 0);
-    DrawBitmap(&dc, m_pBitmaps[TopRightCornerBitmap].get(), ColumnToX(C), 0);
-    DrawBitmap(&dc, m_pBitmaps[BottomLeftCornerBitmap].get(), 0, RowToY(R));
-    DrawBitmap(&dc, m_pBitmaps[BottomRightCornerBitmap].get(), ColumnToX(C), RowToY(R));
+    DrawBitmap(&dc, m_pBitmaps[TopRightCornerBitmap].get(), right, 0);
+    DrawBitmap(&dc, m_pBitmaps[BottomLeftCornerBitmap].get(), 0, bottom);
+    DrawBitmap(&dc, m_pBitmaps[BottomRightCornerBitmap].get(), right, bottom);
     for (int c = 0; c < C; ++c) {
-        DrawBitmap(&dc, m_pBitmaps[TopPortBitmap].get(), ColumnToX(c), 0);
+        DrawBitmap(&dc, m_pBitmaps[TopPortBitmap].get(), ::ColumnToX(c, C), 0);
         if (doc->m_bFiredTop[c]) {
             DrawTopMark(c);
         }
-        DrawBitmap(&dc, m_pBitmaps[BottomPortBitmap].get(), ColumnToX(c), RowToY(R));
+        DrawBitmap(&dc, m_pBitmaps[BottomPortBitmap].get(), ::ColumnToX(c, C), bottom);
         if (doc->m_bFiredBottom[c]) {
             DrawBottomMark(c);
         }
     }
     for (int r = 0; r < R; ++r) {
-        DrawBitmap(&dc, m_pBitmaps[LeftPortBitmap].get(), 0, RowToY(r));
+        DrawBitmap(&dc, m_pBitmaps[LeftPortBitmap].get(), 0, ::RowToY(r, R));
         if (doc->m_bFiredLeft[r]) {
             DrawLeftMark(r);
         }
-        DrawBitmap(&dc, m_pBitmaps[RightPortBitmap].get(), ColumnToX(C), RowToY(r));
+        DrawBitmap(&dc, m_pBitmaps[RightPortBitmap].get(), right, ::RowToY(r, R));
         if (doc->m_bFiredRight[r]) {
             DrawRightMark(r);
         }
@@ -241,19 +248,21 @@ bool CPrismelView::PrepareSurface() {
 }
 
 void CPrismelView::DrawWhole() {
+    // The status panes repaint at once, and Qt may paint this view with them: by then the
+    // board is complete (the panes come last), so that paint need only show it.
+    m_bNeedsDraw = false;
     m_bDrawingWhole = true;  // the drawing surfaces opened inside show nothing themselves
     {
         CViewDC dc(*this);
         OnDraw(&dc);
     }
     m_bDrawingWhole = false;
-    m_bNeedsDraw = false;
 }
 
 void CPrismelView::paintEvent(QPaintEvent* event) {
     // Normally the board is already drawn and this only shows it. A paint that comes first (the
     // window's first showing, a new screen) draws it here.
-    if (PrepareSurface() || m_bNeedsDraw) {
+    if (!m_bDrawingWhole && (PrepareSurface() || m_bNeedsDraw)) {
         DrawWhole();
         m_surface.TakeChanged();
         if (!event->region().contains(rect())) {

@@ -1,25 +1,14 @@
 // The board view's pixel surface. Copies and fills write the image's rows directly: they are
-// plain copies by definition, and this keeps a full repaint of a large board near the cost of
-// copying its pixels once.
+// plain copies and solid fills by definition, and a full repaint of a large board then costs
+// about one copy of its pixels.
 #include "view/ViewSurface.h"
 
-#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
 
-CRect Intersect(const CRect& a, const CRect& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
-
-CRect Union(const CRect& a, const CRect& b) {
-    if (a.IsEmpty()) {
-        return b;
-    }
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
+constexpr CRect NothingChanged{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // as in the header
 
 }  // namespace
 
@@ -30,6 +19,8 @@ void CViewSurface::Resize(int width, int height, int ratio) {
     m_image = QImage(m_nWidth * m_nRatio, m_nHeight * m_nRatio, QImage::Format_RGB32);
     m_image.setDevicePixelRatio(m_nRatio);
     m_image.fill(Background);
+    m_pPixels = reinterpret_cast<QRgb*>(m_image.bits());
+    m_nStride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
     m_changed = {0, 0, m_nWidth, m_nHeight};
 }
 
@@ -38,7 +29,7 @@ QRgb CViewSurface::PixelAt(int x, int y) const {
 }
 
 void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
-    if (picture.isNull()) {
+    if (picture.isNull() || !m_pPixels) {
         return;
     }
     const QImage* source = &picture;
@@ -48,47 +39,49 @@ void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
         converted = picture.convertToFormat(QImage::Format_RGB32);
         source = &converted;
     }
+    const int width = source->width();
+    const int height = source->height();
     // In device pixels from here on.
     const int left = x * m_nRatio;
     const int top = y * m_nRatio;
-    const CRect target = Intersect({left, top, left + source->width(), top + source->height()},
-                                   {0, 0, m_image.width(), m_image.height()});
-    if (target.IsEmpty()) {
+    const int fromX = std::max(left, 0);
+    const int fromY = std::max(top, 0);
+    const int toX = std::min(left + width, int(m_image.width()));
+    const int toY = std::min(top + height, int(m_image.height()));
+    if (fromX >= toX || fromY >= toY) {
         return;
     }
-    uchar* const bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
-    const uchar* const from = source->constBits();
-    const qsizetype fromStride = source->bytesPerLine();
-    const std::size_t rowBytes = static_cast<std::size_t>(target.Width()) * sizeof(QRgb);
-    for (int row = target.top; row < target.bottom; ++row) {
-        std::memcpy(bits + row * stride + target.left * qsizetype(sizeof(QRgb)),
-                    from + (row - top) * fromStride + (target.left - left) * qsizetype(sizeof(QRgb)),
-                    rowBytes);
+    const auto* from = reinterpret_cast<const QRgb*>(source->constBits());
+    const qsizetype fromStride = source->bytesPerLine() / qsizetype(sizeof(QRgb));
+    const std::size_t rowBytes = std::size_t(toX - fromX) * sizeof(QRgb);
+    QRgb* to = m_pPixels + fromY * m_nStride + fromX;
+    from += (fromY - top) * fromStride + (fromX - left);
+    for (int row = fromY; row < toY; ++row, to += m_nStride, from += fromStride) {
+        std::memcpy(to, from, rowBytes);
     }
-    NoteChanged({x, y, x + (source->width() + m_nRatio - 1) / m_nRatio,
-                 y + (source->height() + m_nRatio - 1) / m_nRatio});
+    NoteChanged(x, y, x + (width + m_nRatio - 1) / m_nRatio, y + (height + m_nRatio - 1) / m_nRatio);
 }
 
 void CViewSurface::Fill(const CRect& rect, QRgb colour) {
-    const CRect clipped = Intersect(rect, {0, 0, m_nWidth, m_nHeight});
-    if (clipped.IsEmpty()) {
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, m_nWidth);
+    const int bottom = std::min(rect.bottom, m_nHeight);
+    if (left >= right || top >= bottom) {
         return;
     }
-    uchar* const bits = m_image.bits();
-    const qsizetype stride = m_image.bytesPerLine();
     const QRgb opaque = colour | 0xff000000u;
-    for (int row = clipped.top * m_nRatio; row < clipped.bottom * m_nRatio; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        std::fill(line + clipped.left * m_nRatio, line + clipped.right * m_nRatio, opaque);
+    const qsizetype span = qsizetype(right - left) * m_nRatio;
+    QRgb* line = m_pPixels + qsizetype(top) * m_nRatio * m_nStride + qsizetype(left) * m_nRatio;
+    for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += m_nStride) {
+        std::fill_n(line, span, opaque);
     }
-    NoteChanged(clipped);
+    NoteChanged(left, top, right, bottom);
 }
 
 CRect CViewSurface::TakeChanged() {
-    const CRect changed = Intersect(m_changed, {0, 0, m_nWidth, m_nHeight});
-    m_changed = {};
+    CRect changed{std::max(m_changed.left, 0), std::max(m_changed.top, 0), std::min(m_changed.right, m_nWidth),
+                  std::min(m_changed.bottom, m_nHeight)};
+    m_changed = NothingChanged;
     return changed.IsEmpty() ? CRect{} : changed;
 }
-
-void CViewSurface::NoteChanged(const CRect& rect) { m_changed = Union(m_changed, rect); }

@@ -6,6 +6,9 @@
 // ratio, so every view pixel, and so every cell, covers the same square of screen pixels.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+
 #include <QImage>
 #include <QRgb>
 
@@ -40,11 +43,20 @@ public:
     CRect TakeChanged();
 
 private:
-    void NoteChanged(const CRect& rect);
+    void NoteChanged(int left, int top, int right, int bottom) {
+        m_changed.left = std::min(m_changed.left, left);
+        m_changed.top = std::min(m_changed.top, top);
+        m_changed.right = std::max(m_changed.right, right);
+        m_changed.bottom = std::max(m_changed.bottom, bottom);
+    }
 
     QImage m_image;
+    // The image's rows, written directly: the image is never shared for writing, so its pixels
+    // stay where they are until the next Resize.
+    QRgb* m_pPixels = nullptr;
+    qsizetype m_nStride = 0;  // in pixels
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nRatio = 1;
-    CRect m_changed;
+    CRect m_changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // nothing changed
 };
