@@ -68,6 +68,8 @@ public:
     void OnOptionsShowActual();
     void OnUpdateOptionsShowActual(CCmdUI* pCmdUI);
     void OnUpdateOptionsSettings(CCmdUI* pCmdUI);
+    void OnOptionsBoardSize();
+    void OnOptionsMarbles();
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 
     // What the view shows, for tests and benchmarks: the surface as it is now.

@@ -13,12 +13,13 @@
 
 namespace {
 
-// Not constexpr: GCC 12 will not take a member pointer of this class in a constant expression
-// before the class is complete everywhere.
-const std::array<MessageMapEntry<CPrismelView>, 4> MessageMap{{
+// The view's message map; what it does not list goes on to CView's.
+const std::array<MessageMapEntry<CPrismelView>, 6> MessageMap{{
     OnCommand(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnOptionsShowActual),
     OnUpdateCommand(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnUpdateOptionsShowActual),
+    OnCommand(ID_OPTIONS_MARBLES, &CPrismelView::OnOptionsMarbles),
     OnUpdateCommand(ID_OPTIONS_MARBLES, &CPrismelView::OnUpdateOptionsSettings),
+    OnCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnOptionsBoardSize),
     OnUpdateCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnUpdateOptionsSettings),
 }};
 
