@@ -76,15 +76,26 @@ void FullDraw(benchmark::State& state) {
 }
 
 // The worst case: a right press on the fired port where the light runs longest, so the preview
-// through the guesses and the real light through the hidden board are both painted.
+// through the guesses and the real light through the hidden board are both painted. With
+// `shown` the time includes showing the changed part of the view on the screen before the handler
+// returns; without it the drawing surface is held open around the event, so the time ends when
+// the light is on the view's surface.
 void PressOnPort(benchmark::State& state) {
     SetUpBoard();
     const Qt::MouseButton button = state.range(0) ? Qt::RightButton : Qt::LeftButton;
+    const bool shown = state.range(1) != 0;
     const QPointF port(20, 57);
     for (auto _ : state) {
         QMouseEvent press(QEvent::MouseButtonPress, port, g_view->mapToGlobal(port), button, button, {});
-        QApplication::sendEvent(g_view, &press);
-        state.PauseTiming();
+        if (shown) {
+            QApplication::sendEvent(g_view, &press);
+            state.PauseTiming();
+        } else {
+            auto hold = std::make_unique<CViewDC>(*g_view);
+            QApplication::sendEvent(g_view, &press);
+            state.PauseTiming();
+            hold.reset();
+        }
         QMouseEvent release(QEvent::MouseButtonRelease, port, g_view->mapToGlobal(port), button, {}, {});
         QApplication::sendEvent(g_view, &release);
         Settle();  // the repaint that wipes the light
@@ -111,7 +122,10 @@ void LightOnSurface(benchmark::State& state) {
 BENCHMARK(LightOnSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FramebufferCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullDraw)->Arg(0)->Arg(1)->ArgName("during_game")->Unit(benchmark::kMicrosecond);
-BENCHMARK(PressOnPort)->Arg(1)->Arg(0)->ArgName("right")->Unit(benchmark::kMicrosecond);
+BENCHMARK(PressOnPort)
+    ->ArgsProduct({{1, 0}, {0, 1}})
+    ->ArgNames({"right", "shown"})
+    ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
