@@ -27,7 +27,15 @@ CPrismelView::CPrismelView() {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CPrismelView::~CPrismelView() = default;
+// The pictures first, then the brushes.
+CPrismelView::~CPrismelView() {
+    for (auto& bitmap : m_pBitmaps) {
+        bitmap.reset();
+    }
+    for (auto& brush : m_pBrushes) {
+        brush.reset();
+    }
+}
 
 CPrismelDoc* CPrismelView::GetDocument() const {
     return dynamic_cast<CPrismelDoc*>(CScrollView::GetDocument());

@@ -15,7 +15,7 @@
 class CPrismelView;
 class CViewSurface;
 
-class CViewDC : public CDC {
+class CViewDC final : public CDC {
 public:
     using Brushes = std::array<std::unique_ptr<CBrush>, ColourCount>;
 

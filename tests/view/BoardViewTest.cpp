@@ -4,9 +4,11 @@
 // with the independent reference tracing.
 #include <random>
 
+#include <QPainter>
 #include <QStatusBar>
 
 #include "BoardFixture.h"
+#include "framework/Dc.h"
 #include "framework/Menu.h"
 
 namespace {
@@ -88,6 +90,24 @@ TEST_F(BoardView, DrawsEveryPieceOfRandomBoardsFromEitherBoardWithTheirMarks) {
         Settle();
         EXPECT_EQ(Differences(Surface(), ExpectedBoard(), Ratio()), 0) << "round " << round;
     }
+}
+
+TEST_F(BoardView, OnDrawOntoAnotherSurfaceCopiesTheCellsThereAndTheFrameOntoTheView) {
+    StartGame(RedAt3, RedAt3);
+    QImage other(view->Surface().Image().size(), QImage::Format_RGB32);
+    other.setDevicePixelRatio(Ratio());
+    other.fill(Qt::black);
+    {
+        QPainter painter(&other);
+        CDC dc(painter);
+        view->OnDraw(&dc);
+    }
+    const QImage expected = ExpectedBoard();
+    const QRect cells(42, 42, 240, 240);
+    EXPECT_EQ(Region(other, cells), Region(expected, cells));
+    // The frame goes onto the view's own client surface, as the marks and stripes do.
+    EXPECT_TRUE(Solid(Region(other, QRect(0, 0, 324, 42)), qRgb(0, 0, 0)));
+    EXPECT_EQ(Differences(Surface(), expected, Ratio()), 0);
 }
 
 TEST_F(BoardView, RealShotShowsTheExitStripesWhileHeldAndNotAfterRelease) {
