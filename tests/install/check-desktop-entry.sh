@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed desktop entry is valid, starts the installed program by its absolute path, and
-# names an icon and a window class that exist.
+# names an icon that exists. (check-launch.sh checks its window class.)
 #   check-desktop-entry.sh STAGE PROGRAM HAVE_PROGRAM      (PROGRAM: its path on the target system)
 set -euo pipefail
 stage=$1 program=$2 have_program=$3
@@ -18,10 +18,6 @@ exec_line=$(key Exec)
 if [ "$have_program" = 1 ]; then
   [ -x "$stage$program" ] || fail "Exec names $program, which the install does not hold"
 fi
-
-# Qt takes the X11 window class from the executable's name.
-wm_class=$(key StartupWMClass)
-[ "$wm_class" = "$(basename "$program")" ] || fail "StartupWMClass is '$wm_class', expected '$(basename "$program")'"
 
 icon=$(key Icon)
 icons=$(find "$stage/usr/share/icons" -name '*.png' 2>/dev/null || true)
