@@ -36,8 +36,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
-# dpkg-shlibdeps finds the libraries the program links; Qt loads its platform plugins at run
-# time, so their package must be named by hand or the program cannot open a window.
+# dpkg-shlibdeps finds the libraries the program links, but not the plugins Qt loads at run time.
+# On Debian 12 the X11 platform plugin comes with libqt6gui6 and the others with qt6-qpa-plugins,
+# which libqt6gui6 only recommends; naming it keeps the set whole where recommends are off.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 
