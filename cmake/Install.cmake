@@ -51,13 +51,9 @@ install(CODE "
 install(FILES "${packaging_dir}/${PRISMEL_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
-# Only the icons drawn so far: the rest of the install works before the artwork lands.
 foreach(size IN LISTS PRISMEL_ICON_SIZES)
-  set(icon "res/icon/hicolor/${size}x${size}/apps/${PRISMEL_APP_ID}.png")
-  if(EXISTS "${PROJECT_SOURCE_DIR}/${icon}")
-    install(FILES "${PROJECT_SOURCE_DIR}/${icon}"
-            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
-  endif()
+  install(FILES "${PROJECT_SOURCE_DIR}/res/icon/hicolor/${size}x${size}/apps/${PRISMEL_APP_ID}.png"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
 endforeach()
 
 install(FILES "${generated_dir}/prismel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")

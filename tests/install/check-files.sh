@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The staged install holds exactly the files of the list: each at its place, none left over.
-#   check-files.sh STAGE LIST BINDIR SOURCE_DIR HAVE_PROGRAM
+#   check-files.sh STAGE LIST BINDIR HAVE_PROGRAM
 set -euo pipefail
-stage=$1 list=$2 bindir=${3#/} source=$4 have_program=$5
+stage=$1 list=$2 bindir=${3#/} have_program=$4
 
 expected=$(mktemp) found=$(mktemp)
 trap 'rm -f "$expected" "$found"' EXIT
@@ -10,7 +10,6 @@ grep -v -e '^#' -e '^$' "$list" | while read -r path; do
   path=${path//@BINDIR@/$bindir}
   case $path in
     "$bindir/prismel") [ "$have_program" = 1 ] || continue ;;
-    usr/share/icons/*) [ -f "$source/res/icon/${path#usr/share/icons/}" ] || continue ;;
   esac
   echo "$path"
 done | sort >"$expected"
