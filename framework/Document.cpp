@@ -40,5 +40,7 @@ void CDocument::UpdateAllViews(CDocumentView* sender, long hint, CObject* hintOb
 
 bool CDocument::OnNewDocument() {
     m_strTitle.clear();
+    m_strPathName.clear();
+    m_bPathWritten = false;
     return true;
 }

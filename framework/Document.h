@@ -49,7 +49,25 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(std::string title) { m_strTitle = std::move(title); }
 
+    // Files (DocumentFile.cpp). Open and Save carry whatever Serialize reads and writes.
+    // Reopens the document from path; on failure says why and changes nothing.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Writes the document to path; on failure says why.
+    virtual bool OnSaveDocument(const std::string& path);
+    // The Save command: asks for a name unless the document was itself written to its path.
+    void OnFileSave();
+    // Saves to path, or first asks for a name when path is null. Returns whether it was written.
+    bool DoSave(const std::string* path);
+    const std::string& GetPathName() const { return m_strPathName; }
+    // The document's file; its title becomes the file's name.
+    void SetPathName(const std::string& path);
+    bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
+
 private:
     std::vector<CDocumentView*> m_viewList;
     std::string m_strTitle;
+    std::string m_strPathName;
+    // Whether m_strPathName names a file this program wrote. A file that was only opened is never
+    // overwritten by Save without asking: that would replace its contents with ours.
+    bool m_bPathWritten = false;
 };

@@ -1,0 +1,10 @@
+// The About box: dialog template 100 and nothing else.
+#pragma once
+
+#include "framework/Dialog.h"
+
+class CAboutBox : public CDialog {
+    Q_OBJECT
+public:
+    explicit CAboutBox(QWidget* parent = nullptr);
+};

@@ -1,0 +1,222 @@
+// Open (Ctrl+O) and Save (Ctrl+S) through the real file dialogs, against real files.
+#include <filesystem>
+
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "framework/FileDialog.h"
+#include "framework/QtSeams.h"
+#include "tests/shell/DocSnapshot.h"
+#include "tests/shell/ModalDriver.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/shell/TempDir.h"
+#include "view/BoardGeometry.h"
+
+namespace {
+
+// Whether the dialog, looking into directory, lists name.
+bool Lists(QWidget* dialog, const std::string& directory, const QString& name) {
+    auto* fileDialog = qobject_cast<QFileDialog*>(dialog);
+    fileDialog->setDirectory(QString::fromStdString(directory));
+    auto* list = dialog->findChild<QListView*>("listView");
+    return QTest::qWaitFor([list, name] {
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row) {
+            if (list->model()->index(row, 0, root).data().toString() == name) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+class FileCommandsTest : public ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    // Starts a game and marks a cell, so that any change to the game would show.
+    void PlayALittle() {
+        Press(Qt::Key_N, Qt::ControlModifier);
+        ASSERT_FALSE(Doc().m_bGameOver);
+        Doc().m_GuessBoard[1][1] = BlueMarble;
+    }
+
+    void OpenWithCtrlO(const std::string& path) {
+        ModalDriver driver;
+        driver.Then([path](QWidget* dialog) { ChooseFile(dialog, path); }).ForbidOthers();
+        Press(Qt::Key_O, Qt::ControlModifier);
+    }
+
+    TempDir dir;
+};
+
+TEST_F(FileCommandsTest, OpenOffersAllFilesAndReopensTheGameWithoutReadingOrChangingIt) {
+    PlayALittle();
+    const std::string before = Snapshot(Doc());
+    const std::string path = dir / "nodot";
+    WriteFile(path, "some text");
+    View().setFixedSize(10, 10);  // the reopened document's initial update must refit it
+
+    ModalDriver driver;
+    driver
+        .Then([&](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Open");
+            EXPECT_EQ(FilterLabel(dialog), "All Files (*.*)");
+            EXPECT_TRUE(Lists(dialog, dir.Path(), "nodot")) << "a name without a dot is listed";
+            ChooseFile(dialog, path);
+        })
+        .ForbidOthers();
+    Press(Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_EQ(Snapshot(Doc()), before);
+    EXPECT_EQ(ReadFile(path), "some text");
+    EXPECT_EQ(Doc().GetPathName(), path);
+    EXPECT_EQ(Frame().windowTitle(), "Prismel");
+    EXPECT_EQ(View().size(), QSize(BoardPixels(8), BoardPixels(8)));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileCommandsTest, CancelledOpenChangesNothing) {
+    PlayALittle();
+    const std::string before = Snapshot(Doc());
+    ModalDriver driver;
+    driver.Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }).ForbidOthers();
+
+    Press(Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_EQ(Snapshot(Doc()), before);
+    EXPECT_EQ(Doc().GetPathName(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+// The dialog lets a player pick a named pipe; opening it would wait for a writer for ever.
+TEST_F(FileCommandsTest, OpeningANamedPipeIsRefusedWithoutWaiting) {
+    PlayALittle();
+    const std::string before = Snapshot(Doc());
+    const std::string path = dir / "pipe";
+    MakePipe(path);
+
+    OpenWithCtrlO(path);
+
+    EXPECT_EQ(messages,
+              std::vector<std::string>{"Cannot open \"" + path + "\".\nIt is not a regular file."});
+    EXPECT_EQ(Snapshot(Doc()), before);
+    EXPECT_EQ(Doc().GetPathName(), "");
+}
+
+TEST_F(FileCommandsTest, FirstSaveAsksProposingUntitledAndWritesZeroBytesThenSavesWithoutAsking) {
+    PlayALittle();
+    const std::string before = Snapshot(Doc());
+    const std::string path = dir / "saved";
+    {
+        ModalDriver driver;
+        driver
+            .Then([&](QWidget* dialog) {
+                EXPECT_EQ(dialog->windowTitle(), "Save As");
+                EXPECT_EQ(FilterLabel(dialog), "All Files (*.*)");
+                EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
+                ChooseFile(dialog, path);
+            })
+            .ForbidOthers();
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+
+    WriteFile(path, "written by someone else");
+    {
+        ModalDriver noDialog;
+        noDialog.ForbidOthers();
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(Snapshot(Doc()), before);
+    EXPECT_EQ(Frame().windowTitle(), "Prismel");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAFile) {
+    const std::string path = dir / "existing";
+    WriteFile(path, "keep me");
+    {
+        ModalDriver driver;
+        driver.Then([&](QWidget* dialog) { ChooseFile(dialog, path); })
+            .Then([](QWidget* box) {
+                ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+                QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::No), Qt::LeftButton);
+            })
+            .Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); })
+            .ForbidOthers();
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(ReadFile(path), "keep me");
+
+    {
+        ModalDriver driver;
+        driver.Then([&](QWidget* dialog) { ChooseFile(dialog, path); })
+            .Then([](QWidget* box) {
+                ASSERT_NE(qobject_cast<QMessageBox*>(box), nullptr);
+                QTest::mouseClick(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Yes), Qt::LeftButton);
+            })
+            .ForbidOthers();
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+}
+
+// Saving zero bytes over a file the program only opened would destroy it.
+TEST_F(FileCommandsTest, SaveAfterOpenAsksForANameAndTheOpenedFileSurvives) {
+    const std::string path = dir / "precious";
+    WriteFile(path, "precious contents");
+    OpenWithCtrlO(path);
+    ASSERT_EQ(Doc().GetPathName(), path);
+
+    ModalDriver driver;
+    driver
+        .Then([](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Save As");
+            EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        })
+        .ForbidOthers();
+    Press(Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(ReadFile(path), "precious contents");
+}
+
+TEST_F(ShellTest, SaveAfterACommandLineOpenAsksForANameAndTheFileSurvives) {
+    TempDir dir;
+    const std::string path = dir / "precious";
+    WriteFile(path, "precious contents");
+    ASSERT_TRUE(Start({path}));
+
+    ModalDriver driver;
+    driver.Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); }).ForbidOthers();
+    Press(Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(ReadFile(path), "precious contents");
+}
+
+TEST_F(FileCommandsTest, FileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+    PlayALittle();
+    const std::string before = Snapshot(Doc());
+    const std::string path = dir / "no-such-folder/saved";
+    // The toolkit's dialog would not accept a folder that does not exist; answer for it.
+    const FileDialogHandler previous =
+        SetFileDialogHandler([&](const FileDialogRequest&) { return std::optional(path); });
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    SetFileDialogHandler(previous);
+
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + path +
+                                                 "\".\nThe file could not be written."});
+    EXPECT_EQ(Snapshot(Doc()), before);
+    EXPECT_FALSE(Doc().m_bGameOver);
+}
+
+}  // namespace
