@@ -5,8 +5,13 @@
 # `Debian` (files only a Debian package carries), installed only when asked for by name, as
 # cmake/Packaging.cmake does.
 
+# Desktop entries, hicolor icons and Debian packages belong to freedesktop.org systems.
+if(WIN32 OR APPLE)
+  return()
+endif()
+
 if(NOT DEFINED PRISMEL_INSTALL_BINDIR)
-  set(PRISMEL_INSTALL_BINDIR "games" CACHE PATH
+  set(PRISMEL_INSTALL_BINDIR "games" CACHE STRING
       "Directory of the program, relative to the install prefix (Debian puts games in games/)")
 endif()
 set(PRISMEL_APP_ID "org.prismel.Prismel")

@@ -42,12 +42,6 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 
-# Full RELRO, as Debian's hardened builds link: the toolchain already gives PIE and partial RELRO.
-if(TARGET prismel)
-  target_link_options(prismel PRIVATE LINKER:-z,now)
-  set(CPACK_PRISMEL_HAVE_PROGRAM ON)
-else()
-  set(CPACK_PRISMEL_HAVE_PROGRAM OFF)  # tools/package.sh then has nothing to package
-endif()
+include(Hardening)
 
 include(CPack)

@@ -8,10 +8,6 @@ cd "$(dirname "$0")/.."
 tools/setup.sh default
 
 build=build/default
-if grep -q 'set(CPACK_PRISMEL_HAVE_PROGRAM "OFF")' "$build/CPackConfig.cmake"; then
-  echo "Skipped: the build defines no prismel program yet, so there is nothing to package."
-  exit 0
-fi
 rm -f "$build"/prismel_*.deb
 (cd "$build" && cpack --config CPackConfig.cmake)
 deb=$(find "$build" -maxdepth 1 -name 'prismel_*.deb')

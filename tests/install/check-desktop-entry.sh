@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed desktop entry is valid, starts the installed program by its absolute path, and
 # names an icon that exists. (check-launch.sh checks its window class.)
-#   check-desktop-entry.sh STAGE PROGRAM HAVE_PROGRAM      (PROGRAM: its path on the target system)
+#   check-desktop-entry.sh STAGE PROGRAM      (PROGRAM: its path on the target system)
 set -euo pipefail
-stage=$1 program=$2 have_program=$3
+stage=$1 program=$2
 entry=$stage/usr/share/applications/org.prismel.Prismel.desktop
 status=0
 fail() { echo "FAIL: $*" >&2; status=1; }
@@ -15,9 +15,7 @@ report=$(desktop-file-validate "$entry" 2>&1) || true
 
 exec_line=$(key Exec)
 [ "$exec_line" = "$program" ] || fail "Exec is '$exec_line', expected '$program'"
-if [ "$have_program" = 1 ]; then
-  [ -x "$stage$program" ] || fail "Exec names $program, which the install does not hold"
-fi
+[ -x "$stage$program" ] || fail "Exec names $program, which the install does not hold"
 
 icon=$(key Icon)
 icons=$(find "$stage/usr/share/icons" -name '*.png' 2>/dev/null || true)

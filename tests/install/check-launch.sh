@@ -2,7 +2,7 @@
 # Starts the installed program as a desktop does, from its entry's Exec line, on a virtual
 # screen: a window must appear whose X11 class is the entry's StartupWMClass, or the desktop
 # cannot tell that the program it launched has started.
-#   check-launch.sh STAGE HAVE_PROGRAM
+#   check-launch.sh STAGE
 set -euo pipefail
 
 # Second stage, on the virtual screen: start the program, wait up to 20 s for its first windows
@@ -25,11 +25,7 @@ if [ "${1:-}" = --on-screen ]; then
   exit 1
 fi
 
-stage=$1 have_program=$2
-if [ "$have_program" != 1 ]; then
-  echo "Skipped: the build defines no prismel program yet."
-  exit 77
-fi
+stage=$1
 entry=$stage/usr/share/applications/org.prismel.Prismel.desktop
 program=$stage$(sed -n 's/^Exec=//p' "$entry")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # The installed program answers --version and --help without a display, so scripts and package
 # tools can ask it on a machine with no screen.
-#   check-program.sh PROGRAM VERSION HAVE_PROGRAM
+#   check-program.sh PROGRAM VERSION
 set -euo pipefail
-program=$1 version=$2 have_program=$3
-if [ "$have_program" != 1 ]; then
-  echo "Skipped: the build defines no prismel program yet."
-  exit 77
-fi
+program=$1 version=$2
 [ -x "$program" ] || { echo "FAIL: $program is not installed" >&2; exit 1; }
 
 status=0
