@@ -98,6 +98,7 @@ private:
     // OnDraw onto the surface, without showing it.
     void DrawWhole();
     void DrawPending();
+    CPoint PointOf(const QMouseEvent* event) const;
     // The common end of a click on a cell that changed its code.
     void CellChanged(int column, int row);
 

@@ -1,5 +1,6 @@
 // The board view's input: clicks on cells and ports, the button releases that wipe the light,
 // and the Options commands that belong to the view.
+#include <cmath>
 #include <optional>
 
 #include <QMouseEvent>
@@ -22,11 +23,6 @@ const std::array<MessageMapEntry<CPrismelView>, 6> MessageMap{{
     OnCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnOptionsBoardSize),
     OnUpdateCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnUpdateOptionsSettings),
 }};
-
-CPoint PointOf(const QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    return {at.x(), at.y()};
-}
 
 // The port's fired flag in the document; the hit must be a port.
 bool& FiredFlag(CPrismelDoc& doc, const BoardHit& hit) {
@@ -133,6 +129,19 @@ void CPrismelView::OnUpdateOptionsSettings(CCmdUI* pCmdUI) {
 bool CPrismelView::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
     return DispatchMessageMap<CPrismelView>(*this, MessageMap, id, phase, ui) ||
            CView::OnCmdMsg(id, phase, ui);
+}
+
+// The view pixel under the cursor. On a screen of more than one device pixel per view pixel the
+// cursor can lie between view pixels; it belongs to the view pixel it lies in, the one drawn
+// there. Qt rounds a widget's event position to the nearest view pixel, so the position is taken
+// from the window's, which it leaves exact, whenever the two agree to within that rounding.
+CPoint CPrismelView::PointOf(const QMouseEvent* event) const {
+    QPointF at = event->position();
+    const QPointF exact = mapFrom(window(), event->scenePosition());
+    if (std::abs(exact.x() - at.x()) <= 0.5 && std::abs(exact.y() - at.y()) <= 0.5) {
+        at = exact;
+    }
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
 }
 
 void CPrismelView::mousePressEvent(QMouseEvent* event) {

@@ -127,9 +127,9 @@ protected:
         Settle();
     }
 
-    void Raw(QPoint point, Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
+    void Raw(QPointF point, Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
         QTest::lastMouseTimestamp += 10;
-        const QPoint at = InWindow(point);
+        const QPointF at = point + QPointF(InWindow({0, 0}));
         qt_handleMouseEvent(Window(), at, Window()->mapToGlobal(at), state, button, type, {},
                             QTest::lastMouseTimestamp);
         QApplication::processEvents();

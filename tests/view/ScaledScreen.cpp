@@ -31,3 +31,20 @@ TEST_F(ScaledBoardView, HoldsRatioTimesTheDevicePixelsOfTheViewAndItsPictures) {
         }
     }
 }
+
+TEST_F(ScaledBoardView, AClickBetweenViewPixelsBelongsToThePixelItLiesIn) {
+    // The last device pixel of view pixel 41 lies in the left strip, the first of 72 in column 1.
+    StartGame({"........", "........", "........", "........", "........", "........", "........", "........"});
+    const double last = 1.0 - 1.0 / PRISMEL_TEST_RATIO;
+    Raw(QPointF(41 + last, 100), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    Raw(QPointF(41 + last, 100), {}, Qt::LeftButton, QEvent::MouseButtonRelease);
+    Settle();
+    EXPECT_TRUE(doc->m_bFiredLeft[1]);
+    EXPECT_EQ(doc->m_GuessBoard[0][1], EmptyCell);
+    QTest::lastMouseTimestamp += 1000;
+    Raw(QPointF(71 + last, 100 + last), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
+    Raw(QPointF(71 + last, 100 + last), {}, Qt::LeftButton, QEvent::MouseButtonRelease);
+    Settle();
+    EXPECT_EQ(doc->m_GuessBoard[0][1], RedMarble);
+    EXPECT_EQ(doc->m_GuessBoard[1][1], EmptyCell);
+}
