@@ -194,6 +194,24 @@ TEST_F(BoardView, ShowsExactlyTheReferenceLightOnRandomBoards) {
     }
 }
 
+TEST_F(BoardView, RightPressShowsThePreviewAloneUntilThePortIsFiredThenBothLights) {
+    StartGame(RedAt3, Empty8);  // the guesses miss the marble, so the two lights differ
+    const QPoint port{20, 57};
+    QImage previewOnly = Surface();
+    ApplyFills(previewOnly, Shot(-1, 0, false));
+    Press(port, Qt::RightButton);
+    EXPECT_EQ(Differences(Surface(), previewOnly, Ratio()), 0);
+    Release(port, Qt::RightButton);
+    Click(port);
+    QImage both = Surface();
+    ApplyFills(both, Shot(-1, 0, false));
+    ApplyFills(both, Shot(-1, 0, true));  // the real exits over the preview
+    Press(port, Qt::RightButton);
+    EXPECT_EQ(Differences(Surface(), both, Ratio()), 0);
+    EXPECT_TRUE(Solid(Region(QRect(147, 5, 4, 25)), Yellow));  // the real yellow exit at the top
+    Release(port, Qt::RightButton);
+}
+
 TEST_F(BoardView, MarksExactlyTheFiredPortsOnEveryRepaint) {
     StartGame(Empty8);
     const std::vector<PortAt> fired{{-1, 2, {20, 117}}, {8, 7, {302, 267}}, {5, -1, {207, 20}}, {0, 8, {57, 302}}};
@@ -233,6 +251,10 @@ TEST_F(BoardView, ACellStepsAndShowsItsNewPictureWhileTheButtonIsDown) {
         Settle();
     }
     EXPECT_EQ(doc->m_GuessBoard[2][5], EmptyCell);
+    for (int i = 0; i < 10; ++i) {
+        Click(cell, Qt::RightButton);
+        EXPECT_EQ(doc->m_GuessBoard[2][5], (EmptyCell + 9 * (i + 1)) % 10) << i;
+    }
     Click(cell, Qt::RightButton);
     EXPECT_EQ(doc->m_GuessBoard[2][5], MarkedEmpty);
     EXPECT_EQ(Region(area), ResourcePicture(IDB_PLAIN_TILE, Ratio()));
