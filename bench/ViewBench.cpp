@@ -27,10 +27,13 @@ CPrismelView* g_view = nullptr;
 
 CPrismelDoc& Doc() { return *g_view->GetDocument(); }
 
+// Lets the posted drawing and the paints run; the last paint draws anything still due, so no
+// measured press starts with a full repaint of its own.
 void Settle() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
     }
+    g_view->repaint();
 }
 
 // A 32 x 32 board whose every port is fired, the long-light board on both boards, a game on.
