@@ -32,7 +32,7 @@ inline void DrawBoard(CellCode (&board)[MaxBoardSize][MaxBoardSize], int columns
         for (int r = 0; r < rows; ++r) {
             const bool drawn = r < static_cast<int>(picture.size()) &&
                                c < static_cast<int>(picture[r].size());
-            board[c][r] = drawn ? CellFromPicture(picture[r][c]) : EmptyCell;
+            board[c][r] = drawn ? CellFromPicture(picture[r][c]) : CellCode{EmptyCell};
         }
     }
     for (std::string_view line : picture) {
