@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <vector>
 
 #include "tests/core/BoardPicture.h"
@@ -172,6 +173,37 @@ TEST(BeamTracer, ADirectionOutsideZeroToThreePaintsNothing) {
         }
     }
     EXPECT_TRUE(surface.m_fills.empty());
+}
+
+// Light from a port never circles, but light started inside the board can: four marbles that turn
+// red the same way at the corners of a rectangle hold it for ever. Such a trace still ends, after
+// no more steps than any trace from a port may take.
+TEST(BeamTracer, LightStartedInsideALoopOfMarblesStillEnds) {
+    // Gives up well past the bound, so that a trace that circles fails rather than hangs.
+    struct CGivingUpSurface : CRecordingSurface {
+        void FillSolidRect(const CRect& rect, int brush) override {
+            CRecordingSurface::FillSolidRect(rect, brush);
+            if (m_fills.size() > 100000) {
+                throw std::length_error("the trace does not end");
+            }
+        }
+    };
+    CPrismelDoc doc;
+    DrawBoard(doc.m_GuessBoard, 8, 8, {"", "", "..y..y", "", "", "..y..y"});
+    CGivingUpSurface surface;
+    EXPECT_NO_THROW(TraceBeam(doc, surface, 3, 2, Right, Red, Preview));
+    EXPECT_GT(surface.m_fills.size(), 12u);  // it went round more than once
+    EXPECT_LE(surface.m_fills.size(), static_cast<std::size_t>(ColourCount * (4 * 8 * 8 + 1)));
+}
+
+// Exit stripes beside the left and top ports lie 5..30 pixels from the view's edge, wherever the
+// step that paints them lies off the board.
+TEST(BeamTracer, LeftAndTopExitStripesAreFixedInTheMargin) {
+    CPrismelDoc doc;
+    CRecordingSurface surface;
+    TraceBeam(doc, surface, -2, 1, Left, Red, Real);
+    TraceBeam(doc, surface, 2, -3, Up, Red, Real);
+    EXPECT_EQ(surface.m_fills, Then({Horizontal(5, 30, 75, Red), Vertical(105, 5, 30, Red)}));
 }
 
 }  // namespace
