@@ -5,6 +5,12 @@
 
 const CRuntimeClass CDocument::RuntimeClass{"CDocument", &CObject::RuntimeClass, nullptr};
 
+CDocumentView::~CDocumentView() {
+    if (m_pDocument) {
+        m_pDocument->RemoveView(this);
+    }
+}
+
 void CDocumentView::OnUpdate(CDocumentView*, long, CObject*) { InvalidateView(); }
 
 CDocument::~CDocument() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CmdTarget.h"
@@ -12,7 +13,8 @@ class CDocument;
 // What a document knows of a view. The Qt layer's views implement it.
 class CDocumentView {
 public:
-    virtual ~CDocumentView() = default;
+    // A view destroyed before its document takes itself off the document's list.
+    virtual ~CDocumentView();
 
     // Called by CDocument::UpdateAllViews. The default repaints the whole view.
     virtual void OnUpdate(CDocumentView* sender, long hint, CObject* hintObject);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the normal build, the Windows cross build
-# of the core under Wine, a replay of the fuzzer's corpus, and last the whole suite again in the
-# AddressSanitizer + UndefinedBehaviorSanitizer build. Fails on any failing test or report.
+# Sets up what is missing, builds, and runs every test: the Windows cross build of the core under
+# Wine, a replay of the fuzzer's corpus, the Debian package built and checked with lintian, then
+# the whole suite in the normal build and last in the AddressSanitizer + UndefinedBehaviorSanitizer
+# build, so that ctest's summary closes the output. Fails on any failing test or report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh default
 tools/setup.sh asan
 tools/test-windows-core.sh
 tools/fuzz-core.sh 0
+tools/package.sh
 ctest --preset default
 ctest --preset asan

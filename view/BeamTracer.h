@@ -28,6 +28,8 @@ void FireBeam(const CPrismelDoc* doc, CFillSurface* surface, int column, int row
 
 // One step and, depth first, everything that follows from it. Straight on first, back last;
 // between them light turned to the right before light turned to the left on a vertical beam,
-// and light turned upward before light turned downward on a horizontal one.
+// and light turned upward before light turned downward on a horizontal one. Light from a port
+// always leaves or stops; light started inside the board may circle, and the trace then stops
+// after 6 (4 C R + 1) steps, more than any trace from a port can take.
 void TraceBeam(const CPrismelDoc& doc, CFillSurface& surface, int column, int row,
                Direction direction, ColourMask colours, BeamMode mode);

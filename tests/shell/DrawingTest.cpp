@@ -1,5 +1,5 @@
 // The drawing surface handed to OnDraw: fills by light-colour bit with right and bottom
-// exclusive, and the board view's plain grey area covering the whole client area.
+// exclusive. What the board view draws is tested with the view.
 #include <QImage>
 #include <QPainter>
 
@@ -22,16 +22,6 @@ TEST(DrawingSurface, FillsByColourBitWithRightAndBottomExclusive) {
             const bool inside = x >= 2 && x < 5 && y >= 3 && y < 7;
             EXPECT_EQ(image.pixelColor(x, y), inside ? QColor(0, 255, 0) : QColor(Qt::black)) << x << "," << y;
         }
-    }
-}
-
-TEST_F(ShellTest, BoardViewPaintsItsWholeClientAreaGrey) {
-    ASSERT_TRUE(Start());
-    const QImage image = View().grab().toImage();
-    ASSERT_EQ(image.size(), View().size());
-    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
-                                QPoint(image.width() - 1, image.height() - 1)}) {
-        EXPECT_EQ(image.pixelColor(corner), QColor(128, 128, 128));
     }
 }
 

@@ -1,0 +1,39 @@
+// One board picture as the view holds it: the bitmap resource drawn natively at 1x, 2x and 3x,
+// and the picture to copy for any whole-number device pixel ratio.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <map>
+
+#include "framework/Types.h"
+
+class CBitmap {
+public:
+    // Loads bitmap resource id from ":/bitmaps/<id>.png" and its "@2x" and "@3x" forms.
+    // Returns false, holding nothing, when the 1x picture is missing.
+    bool LoadBitmap(UINT id);
+    // Takes pictures made elsewhere (tests, benchmarks), keyed by the ratio each is drawn for;
+    // the 1x one is required.
+    bool Create(const std::map<int, QImage>& pictures);
+
+    bool IsNull() const { return m_native.empty(); }
+    // The picture's size in view pixels.
+    CSize GetSize() const { return m_size; }
+
+    // The picture for ratio device pixels per view pixel, ratio x GetSize() large: the natively
+    // drawn one, or the largest native one whose ratio divides it, enlarged pixel by pixel so it
+    // stays sharp. Null when nothing is loaded.
+    const QImage& Picture(int ratio) const;
+
+private:
+    const QImage& Find(int ratio) const;
+
+    // Drawn sets by ratio; a set whose size is not exactly ratio x the 1x size is left out.
+    std::map<int, QImage> m_native;
+    // The picture handed out last, looked up on every copy of a full repaint.
+    mutable int m_nLastRatio = 0;
+    mutable const QImage* m_pLast = nullptr;
+    mutable std::map<int, QImage> m_enlarged;
+    CSize m_size;
+};

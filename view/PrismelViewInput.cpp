@@ -1,0 +1,164 @@
+// The board view's input: clicks on cells and ports, the button releases that wipe the light,
+// and the Options commands that belong to the view.
+#include <cmath>
+#include <optional>
+
+#include <QMouseEvent>
+
+#include "framework/FrameWnd.h"
+#include "framework/Menu.h"
+#include "model/PrismelDoc.h"
+#include "res/resource.h"
+#include "view/BoardHit.h"
+#include "view/PrismelView.h"
+
+namespace {
+
+// The view's message map; what it does not list goes on to CView's.
+const std::array<MessageMapEntry<CPrismelView>, 6> MessageMap{{
+    OnCommand(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnOptionsShowActual),
+    OnUpdateCommand(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnUpdateOptionsShowActual),
+    OnCommand(ID_OPTIONS_MARBLES, &CPrismelView::OnOptionsMarbles),
+    OnUpdateCommand(ID_OPTIONS_MARBLES, &CPrismelView::OnUpdateOptionsSettings),
+    OnCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnOptionsBoardSize),
+    OnUpdateCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnUpdateOptionsSettings),
+}};
+
+// The port's fired flag in the document; the hit must be a port.
+bool& FiredFlag(CPrismelDoc& doc, const BoardHit& hit) {
+    switch (hit.side) {
+    case PortSide::Left: return doc.m_bFiredLeft[hit.row];
+    case PortSide::Right: return doc.m_bFiredRight[hit.row];
+    case PortSide::Top: return doc.m_bFiredTop[hit.column];
+    default: return doc.m_bFiredBottom[hit.column];
+    }
+}
+
+// A click that the game takes: a document, a game in progress, and not a corner.
+std::optional<BoardHit> TakenClick(const CPrismelDoc* doc, CPoint point) {
+    if (!doc || doc->m_bGameOver) {
+        return std::nullopt;
+    }
+    const BoardHit hit = HitTest(point, doc->m_nColumns, doc->m_nRows);
+    return hit.kind == HitKind::Corner ? std::nullopt : std::optional(hit);
+}
+
+}  // namespace
+
+void CPrismelView::OnLButtonDown(UINT, CPoint point) {
+    CPrismelDoc* doc = GetDocument();
+    const std::optional<BoardHit> hit = TakenClick(doc, point);
+    if (!hit) {
+        return;
+    }
+    if (hit->kind == HitKind::Cell) {
+        CellCode& cell = doc->m_GuessBoard[hit->column][hit->row];
+        cell = static_cast<CellCode>((cell + 1) % CellCodeCount);
+        CellChanged(hit->column, hit->row);
+        return;
+    }
+    // Flag and mark before the light, so exits through this port are painted over the mark.
+    FiredFlag(*doc, *hit) = true;
+    switch (hit->side) {
+    case PortSide::Left: DrawLeftMark(hit->row); break;
+    case PortSide::Right: DrawRightMark(hit->row); break;
+    case PortSide::Top: DrawTopMark(hit->column); break;
+    default: DrawBottomMark(hit->column); break;
+    }
+    FireBeam(hit->column, hit->row, WhiteLight, Real);
+}
+
+void CPrismelView::OnRButtonDown(UINT, CPoint point) {
+    CPrismelDoc* doc = GetDocument();
+    const std::optional<BoardHit> hit = TakenClick(doc, point);
+    if (!hit) {
+        return;
+    }
+    if (hit->kind == HitKind::Cell) {
+        CellCode& cell = doc->m_GuessBoard[hit->column][hit->row];
+        cell = static_cast<CellCode>((cell + CellCodeCount - 1) % CellCodeCount);
+        CellChanged(hit->column, hit->row);
+        return;
+    }
+    FireBeam(hit->column, hit->row, WhiteLight, Preview);
+    // A fired port shows its real exits over the preview.
+    if (FiredFlag(*doc, *hit)) {
+        FireBeam(hit->column, hit->row, WhiteLight, Real);
+    }
+}
+
+void CPrismelView::CellChanged(int column, int row) {
+    CPrismelDoc* doc = GetDocument();
+    if (doc->m_bShowHidden) {
+        // Marking goes on the guesses, so they come back into view; the score stays forfeited.
+        doc->SetShowHidden(false);
+        if (CFrameWnd* frame = GetParentFrame()) {
+            if (CMenu* menu = frame->GetMenu()) {
+                menu->CheckMenuItem(ID_OPTIONS_SHOWACTUAL, MF_BYCOMMAND | MF_UNCHECKED);
+            }
+        }
+    }
+    CViewDC dc(*this);
+    DrawBitmap(&dc, m_pBitmaps[CellBitmapIndex(doc->m_GuessBoard[column][row])].get(), ColumnToX(column),
+               RowToY(row));
+}
+
+void CPrismelView::OnLButtonUp(UINT, CPoint) { InvalidateView(); }
+
+void CPrismelView::OnRButtonUp(UINT, CPoint) { InvalidateView(); }
+
+void CPrismelView::OnOptionsShowActual() {
+    if (CPrismelDoc* doc = GetDocument()) {
+        doc->SetShowHidden(!doc->m_bShowHidden);
+        InvalidateView();
+    }
+}
+
+void CPrismelView::OnUpdateOptionsShowActual(CCmdUI* pCmdUI) {
+    if (const CPrismelDoc* doc = GetDocument()) {
+        pCmdUI->SetCheck(doc->m_bShowHidden ? 1 : 0);
+    }
+}
+
+void CPrismelView::OnUpdateOptionsSettings(CCmdUI* pCmdUI) {
+    if (const CPrismelDoc* doc = GetDocument()) {
+        pCmdUI->Enable(doc->m_bGameOver);
+    }
+}
+
+bool CPrismelView::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
+    return DispatchMessageMap<CPrismelView>(*this, MessageMap, id, phase, ui) ||
+           CView::OnCmdMsg(id, phase, ui);
+}
+
+// The view pixel under the cursor. On a screen of more than one device pixel per view pixel the
+// cursor can lie between view pixels; it belongs to the view pixel it lies in, the one drawn
+// there. Qt rounds a widget's event position to the nearest view pixel, so the position is taken
+// from the window's, which it leaves exact, whenever the two agree to within that rounding.
+CPoint CPrismelView::PointOf(const QMouseEvent* event) const {
+    QPointF at = event->position();
+    const QPointF exact = mapFrom(window(), event->scenePosition());
+    if (std::abs(exact.x() - at.x()) <= 0.5 && std::abs(exact.y() - at.y()) <= 0.5) {
+        at = exact;
+    }
+    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
+
+void CPrismelView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonDown(0, PointOf(event));
+    } else if (event->button() == Qt::RightButton) {
+        OnRButtonDown(0, PointOf(event));
+    }
+}
+
+void CPrismelView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        OnLButtonUp(0, PointOf(event));
+    } else if (event->button() == Qt::RightButton) {
+        OnRButtonUp(0, PointOf(event));
+    }
+}
+
+// The second press of a double click is ignored: Qt's default would take it as another press.
+void CPrismelView::mouseDoubleClickEvent(QMouseEvent*) {}

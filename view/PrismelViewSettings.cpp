@@ -1,0 +1,45 @@
+// The board view's two settings commands: the Board size and Marble setup dialogs, run modally
+// between games, hand their numbers to the document on OK; Cancel changes nothing.
+#include <array>
+
+#include "dialogs/MarbleSetupDialog.h"
+#include "dialogs/RowColumnDialog.h"
+#include "model/PrismelDoc.h"
+#include "view/PrismelView.h"
+
+void CPrismelView::OnOptionsBoardSize() {
+    CRowColumnDialog dialog(this);
+    CPrismelDoc* doc = GetDocument();
+    if (!doc) {
+        return;
+    }
+    dialog.m_strColumns.Format("%d", doc->m_nColumns);
+    dialog.m_strRows.Format("%d", doc->m_nRows);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    // The document clamps, empties both boards and has the views repainted, even for the same size.
+    doc->SetBoardSize(TextToInt(dialog.m_strColumns), TextToInt(dialog.m_strRows));
+    FitWindowToBoard();
+}
+
+void CPrismelView::OnOptionsMarbles() {
+    CMarbleSetupDialog dialog(this);
+    CPrismelDoc* doc = GetDocument();
+    if (!doc) {
+        return;
+    }
+    std::array<int, MarbleKindCount> counts{};
+    doc->GetMarbleCounts(counts);
+    for (int kind = 0; kind < MarbleKindCount; ++kind) {
+        dialog.CountText(kind).Format("%d", counts[kind]);
+    }
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    for (int kind = 0; kind < MarbleKindCount; ++kind) {
+        counts[kind] = TextToInt(dialog.CountText(kind));
+    }
+    // They take effect at the next New; nothing is redrawn.
+    doc->SetMarbleCounts(counts);
+}

@@ -1,0 +1,87 @@
+// The board view's pixel surface. Copies and fills write the image's rows directly: they are
+// plain copies and solid fills by definition, and a full repaint of a large board then costs
+// about one copy of its pixels.
+#include "view/ViewSurface.h"
+
+#include <climits>
+#include <cstring>
+
+namespace {
+
+constexpr CRect NothingChanged{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // as in the header
+
+}  // namespace
+
+void CViewSurface::Resize(int width, int height, int ratio) {
+    m_nWidth = std::max(width, 0);
+    m_nHeight = std::max(height, 0);
+    m_nRatio = std::max(ratio, 1);
+    m_image = QImage(m_nWidth * m_nRatio, m_nHeight * m_nRatio, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(m_nRatio);
+    m_image.fill(Background);
+    m_pPixels = reinterpret_cast<QRgb*>(m_image.bits());
+    m_nStride = m_image.bytesPerLine() / qsizetype(sizeof(QRgb));
+    m_changed = {0, 0, m_nWidth, m_nHeight};
+}
+
+QRgb CViewSurface::PixelAt(int x, int y) const {
+    return m_image.pixel(x * m_nRatio, y * m_nRatio);
+}
+
+void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
+    if (picture.isNull() || !m_pPixels) {
+        return;
+    }
+    const QImage* source = &picture;
+    QImage converted;
+    if (picture.format() != QImage::Format_RGB32) {
+        // Pictures are converted once when loaded; this only serves a stray other format.
+        converted = picture.convertToFormat(QImage::Format_RGB32);
+        source = &converted;
+    }
+    const int width = source->width();
+    const int height = source->height();
+    // In device pixels from here on.
+    const int left = x * m_nRatio;
+    const int top = y * m_nRatio;
+    const int fromX = std::max(left, 0);
+    const int fromY = std::max(top, 0);
+    const int toX = std::min(left + width, int(m_image.width()));
+    const int toY = std::min(top + height, int(m_image.height()));
+    if (fromX >= toX || fromY >= toY) {
+        return;
+    }
+    const auto* from = reinterpret_cast<const QRgb*>(source->constBits());
+    const qsizetype fromStride = source->bytesPerLine() / qsizetype(sizeof(QRgb));
+    const std::size_t rowBytes = std::size_t(toX - fromX) * sizeof(QRgb);
+    QRgb* to = m_pPixels + fromY * m_nStride + fromX;
+    from += (fromY - top) * fromStride + (fromX - left);
+    for (int row = fromY; row < toY; ++row, to += m_nStride, from += fromStride) {
+        std::memcpy(to, from, rowBytes);
+    }
+    NoteChanged(x, y, x + (width + m_nRatio - 1) / m_nRatio, y + (height + m_nRatio - 1) / m_nRatio);
+}
+
+void CViewSurface::Fill(const CRect& rect, QRgb colour) {
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, m_nWidth);
+    const int bottom = std::min(rect.bottom, m_nHeight);
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    const QRgb opaque = colour | 0xff000000u;
+    const qsizetype span = qsizetype(right - left) * m_nRatio;
+    QRgb* line = m_pPixels + qsizetype(top) * m_nRatio * m_nStride + qsizetype(left) * m_nRatio;
+    for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += m_nStride) {
+        std::fill_n(line, span, opaque);
+    }
+    NoteChanged(left, top, right, bottom);
+}
+
+CRect CViewSurface::TakeChanged() {
+    CRect changed{std::max(m_changed.left, 0), std::max(m_changed.top, 0), std::min(m_changed.right, m_nWidth),
+                  std::min(m_changed.bottom, m_nHeight)};
+    m_changed = NothingChanged;
+    return changed.IsEmpty() ? CRect{} : changed;
+}
