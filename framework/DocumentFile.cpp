@@ -2,7 +2,7 @@
 // so that a directory or a named pipe is refused at once and never blocks the program.
 #include <array>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "Archive.h"
 #include "Document.h"
@@ -10,6 +10,7 @@
 #include "FrameworkIds.h"
 #include "FrameworkStrings.h"
 #include "MessageBox.h"
+#include "RegularFile.h"
 #include "Resources.h"
 
 namespace fs = std::filesystem;
@@ -28,45 +29,32 @@ bool Refuse(UINT message, const std::string& path) {
 }  // namespace
 
 bool CDocument::OnOpenDocument(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        return Refuse(AFX_IDP_FILE_NOT_FOUND, path);
+    const OpenedFile file = OpenRegularFile(path);
+    switch (file.outcome) {
+    case FileOutcome::Done: break;
+    case FileOutcome::NotFound: return Refuse(AFX_IDP_FILE_NOT_FOUND, path);
+    case FileOutcome::NotRegularFile: return Refuse(AFX_IDP_OPEN_NOT_A_FILE, path);
+    case FileOutcome::Failed: return Refuse(AFX_IDP_FAILED_TO_OPEN, path);
     }
-    if (error) {
-        return Refuse(AFX_IDP_FAILED_TO_OPEN, path);
-    }
-    if (!fs::is_regular_file(status)) {
-        return Refuse(AFX_IDP_OPEN_NOT_A_FILE, path);
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return Refuse(AFX_IDP_FAILED_TO_OPEN, path);
-    }
-    CArchive archive(in);
+    CArchive archive(*file.stream);
     Serialize(archive);
     SetPathName(path);
     m_bPathWritten = false;
     return true;
 }
 
+// The stored form is made in memory first, so that the file is opened only to be written whole.
 bool CDocument::OnSaveDocument(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return Refuse(AFX_IDP_SAVE_NOT_A_FILE, path);
-    }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return Refuse(AFX_IDP_FAILED_TO_SAVE, path);
-    }
-    CArchive archive(out);
+    std::ostringstream stored;
+    CArchive archive(stored);
     Serialize(archive);
-    out.close();
-    if (!out) {
-        return Refuse(AFX_IDP_FAILED_TO_SAVE, path);
+    switch (WriteRegularFile(path, stored.view())) {
+    case FileOutcome::Done: return true;
+    case FileOutcome::NotRegularFile: return Refuse(AFX_IDP_SAVE_NOT_A_FILE, path);
+    case FileOutcome::NotFound:
+    case FileOutcome::Failed: break;
     }
-    return true;
+    return Refuse(AFX_IDP_FAILED_TO_SAVE, path);
 }
 
 void CDocument::OnFileSave() { DoSave(m_bPathWritten ? &m_strPathName : nullptr); }

@@ -1,7 +1,9 @@
 // Loading the board's pictures and choosing the one for the screen's device pixel ratio.
 #include "view/Bitmap.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 namespace {
 
@@ -28,19 +30,34 @@ QString ResourcePath(UINT id, int ratio) {
 }  // namespace
 
 bool CBitmap::LoadBitmap(UINT id) {
-    std::map<int, QImage> pictures;
-    for (const int ratio : NativeRatios) {
-        QImage picture(ResourcePath(id, ratio));
-        if (!picture.isNull()) {
-            pictures[ratio] = picture;
-        }
+    if (!Create({{1, QImage(ResourcePath(id, 1))}})) {
+        return false;
     }
-    return Create(pictures);
+    m_nId = id;
+    m_untried = {std::begin(NativeRatios) + 1, std::end(NativeRatios)};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (const int ratio = screen ? qRound(screen->devicePixelRatio()) : 1; ratio > 1) {
+        LoadNative(ratio);
+    }
+    return true;
+}
+
+// Looks for the natively drawn form of ratio once; a missing or wrongly sized one is left out.
+void CBitmap::LoadNative(int ratio) const {
+    if (!m_untried.erase(ratio)) {
+        return;
+    }
+    const QImage picture(ResourcePath(m_nId, ratio));
+    if (!picture.isNull() && picture.width() == ratio * m_size.cx && picture.height() == ratio * m_size.cy) {
+        m_native[ratio] = Opaque(picture);
+        m_native[ratio].setDevicePixelRatio(ratio);
+    }
 }
 
 bool CBitmap::Create(const std::map<int, QImage>& pictures) {
     m_native.clear();
     m_enlarged.clear();
+    m_untried.clear();
     m_nLastRatio = 0;
     m_pLast = nullptr;
     m_size = {};
@@ -72,6 +89,12 @@ const QImage& CBitmap::Picture(int ratio) const {
 }
 
 const QImage& CBitmap::Find(int ratio) const {
+    // Every native form that could serve this ratio, before choosing among them.
+    for (const int native : NativeRatios) {
+        if (ratio % native == 0) {
+            LoadNative(native);
+        }
+    }
     if (const auto native = m_native.find(ratio); native != m_native.end()) {
         return native->second;
     }

@@ -5,13 +5,15 @@
 #include <QImage>
 #include <QString>
 #include <map>
+#include <set>
 
 #include "framework/Types.h"
 
 class CBitmap {
 public:
-    // Loads bitmap resource id from ":/bitmaps/<id>.png" and its "@2x" and "@3x" forms.
-    // Returns false, holding nothing, when the 1x picture is missing.
+    // Loads bitmap resource id from ":/bitmaps/<id>.png", and its "@2x" or "@3x" form when the
+    // primary screen has that ratio; any other form is loaded when a copy first asks for its
+    // ratio. Returns false, holding nothing, when the 1x picture is missing.
     bool LoadBitmap(UINT id);
     // Takes pictures made elsewhere (tests, benchmarks), keyed by the ratio each is drawn for;
     // the 1x one is required.
@@ -28,9 +30,15 @@ public:
 
 private:
     const QImage& Find(int ratio) const;
+    void LoadNative(int ratio) const;
 
     // Drawn sets by ratio; a set whose size is not exactly ratio x the 1x size is left out.
-    std::map<int, QImage> m_native;
+    mutable std::map<int, QImage> m_native;
+    // The resource whose other native forms have not been looked for yet. Start-up decodes only
+    // what the screen shows: the 2x and 3x forms are 4 and 9 times the 1x pixels, and decoding all
+    // 57 pictures was most of what the program's start cost beyond a bare window's.
+    UINT m_nId = 0;
+    mutable std::set<int> m_untried;
     // The picture handed out last, looked up on every copy of a full repaint.
     mutable int m_nLastRatio = 0;
     mutable const QImage* m_pLast = nullptr;

@@ -1,6 +1,7 @@
 // The view's pixel surface and its pictures: exact placement at every whole device pixel ratio.
 #include <gtest/gtest.h>
 
+#include "res/resource.h"
 #include "view/Bitmap.h"
 #include "view/ViewSurface.h"
 
@@ -151,6 +152,19 @@ TEST(BitmapPictures, LaysSeeThroughPixelsOnTheBoardGrey) {
     ASSERT_TRUE(bitmap.Create({{1, picture}}));
     EXPECT_EQ(bitmap.Picture(1).pixel(0, 0), CViewSurface::Background);
     EXPECT_EQ(bitmap.Picture(1).pixel(1, 0), qRgb(0, 255, 0));
+}
+
+// Start-up decodes only the 1x set on a 1x screen; a copy at another ratio must still get the
+// natively drawn set, not an enlargement of the 1x one.
+TEST(BitmapPictures, LoadsTheOtherNativeSetsWhenACopyFirstAsksForThem) {
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(IDB_RED_MARBLE));
+    for (const int ratio : {2, 3}) {
+        const QImage native = QImage(QStringLiteral(":/bitmaps/143@%1x.png").arg(ratio)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(native.isNull());
+        EXPECT_EQ(bitmap.Picture(ratio), native) << ratio << "x";
+    }
+    EXPECT_EQ(bitmap.Picture(1), QImage(QStringLiteral(":/bitmaps/143.png")).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(BitmapPictures, HoldsNothingWithoutThePlainSet) {

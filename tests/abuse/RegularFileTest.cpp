@@ -1,0 +1,189 @@
+// The file layer under the document's Open and Save: a failing write is a failure, and a name
+// swapped for a named pipe between the type check and the opening neither blocks nor passes.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framework/Archive.h"
+#include "framework/Document.h"
+#include "framework/FileDialog.h"
+#include "framework/MessageBox.h"
+#include "framework/RegularFile.h"
+#include "tests/shell/TempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A document whose stored form is large enough to meet a limit on the file's size.
+class CWritingDoc : public CDocument {
+public:
+    void Serialize(CArchive& archive) override {
+        if (archive.IsStoring()) {
+            *archive.Output() << std::string(64 * 1024, 'x');
+        }
+    }
+};
+
+// Files written from here on may hold at most limit bytes; a write beyond fails with EFBIG
+// (SIGXFSZ, which would end the process, is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        ::getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_previous;
+        limited.rlim_cur = limit;
+        m_active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+class WriteFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT) {
+            messages.push_back(text);
+            return IDOK;
+        });
+    }
+    void TearDown() override { SetMessageBoxHandler(std::move(m_previousBox)); }
+
+    TempDir dir;
+    CWritingDoc doc;
+    std::vector<std::string> messages;
+
+private:
+    MessageBoxHandler m_previousBox;
+};
+
+TEST_F(WriteFailureTest, FailedWriteOfANewFileIsReportedAndLeavesNoFile) {
+    const std::string path = dir / "saved";
+    bool saved = true;
+    {
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        saved = doc.DoSave(&path);
+    }
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + path +
+                                                 "\".\nThe file could not be written."});
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(doc.GetPathName(), "");
+}
+
+// The player chose to replace the file, so what was in it is gone; the failure is still reported,
+// and the file is not removed.
+TEST_F(WriteFailureTest, FailedWriteOverAnExistingFileIsReported) {
+    const std::string path = dir / "existing";
+    WriteFile(path, "old");
+    bool saved = true;
+    {
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.Active());
+        saved = doc.DoSave(&path);
+    }
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(fs::exists(path));
+}
+
+// Keeps replacing one name, atomically, by a regular file and by a named pipe, until stopped.
+class SwappingName {
+public:
+    SwappingName(const TempDir& dir, const std::string& contents) : m_path(dir / "swapped") {
+        WriteFile(dir / "regular", contents);
+        MakePipe(dir / "pipe");
+        WriteFile(m_path, contents);
+        m_thread = std::thread([this, &dir] {
+            const std::string sources[] = {dir / "regular", dir / "pipe"};
+            const std::string staging = dir / "staging";
+            for (int i = 0; !m_stop; ++i) {
+                fs::create_hard_link(sources[i % 2], staging);
+                fs::rename(staging, m_path);
+            }
+        });
+    }
+    ~SwappingName() {
+        m_stop = true;
+        m_thread.join();
+    }
+    SwappingName(const SwappingName&) = delete;
+    SwappingName& operator=(const SwappingName&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+    std::atomic<bool> m_stop = false;
+    std::thread m_thread;
+};
+
+// A hang must fail the test, not stall the suite until its timeout.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { ::alarm(seconds); }
+    ~Deadline() { ::alarm(0); }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+};
+
+constexpr int Attempts = 20000;
+
+TEST(RegularFileRaceTest, OpeningANameSwappedForAPipeNeverBlocksAndNeverOpensThePipe) {
+    TempDir dir;
+    const Deadline deadline(60);
+    const SwappingName name(dir, "regular");
+    int opened = 0;
+    for (int i = 0; i < Attempts; ++i) {
+        const OpenedFile file = OpenRegularFile(name.Path());
+        ASSERT_TRUE(file.outcome == FileOutcome::Done || file.outcome == FileOutcome::NotRegularFile)
+            << static_cast<int>(file.outcome);
+        if (file.outcome == FileOutcome::Done) {
+            std::string word;
+            *file.stream >> word;
+            ASSERT_EQ(word, "regular") << "a pipe was opened as the file";
+            ++opened;
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
+TEST(RegularFileRaceTest, SavingOntoANameSwappedForAPipeNeverBlocksAndWritesOnlyTheFile) {
+    TempDir dir;
+    const Deadline deadline(60);
+    int written = 0;
+    {
+        const SwappingName name(dir, "regular");
+        for (int i = 0; i < Attempts; ++i) {
+            const FileOutcome outcome = WriteRegularFile(name.Path(), "regular");
+            written += outcome == FileOutcome::Done;
+        }
+    }
+    EXPECT_GT(written, 0);
+    EXPECT_EQ(ReadFile(dir / "regular"), "regular");
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+}
+
+}  // namespace
