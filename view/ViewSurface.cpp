@@ -32,13 +32,12 @@ void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
     if (picture.isNull() || !m_pPixels) {
         return;
     }
-    const QImage* source = &picture;
-    QImage converted;
     if (picture.format() != QImage::Format_RGB32) {
         // Pictures are converted once when loaded; this only serves a stray other format.
-        converted = picture.convertToFormat(QImage::Format_RGB32);
-        source = &converted;
+        CopyPicture(picture.convertToFormat(QImage::Format_RGB32), x, y);
+        return;
     }
+    const QImage* source = &picture;
     const int width = source->width();
     const int height = source->height();
     // In device pixels from here on.

@@ -98,6 +98,16 @@ TEST(SurfaceCopy, CutsPicturesOffAtEveryEdge) {
     EXPECT_EQ(surface.Image().pixel(20, 0), CViewSurface::Background);
 }
 
+TEST(SurfaceCopy, TakesAPictureOfAnotherFormatAsItsColours) {
+    CViewSurface surface;
+    surface.Resize(10, 10, 1);
+    const QImage picture = Numbered(4, 3).convertToFormat(QImage::Format_ARGB32);
+    surface.CopyPicture(picture, 2, 5);
+    EXPECT_EQ(surface.PixelAt(2, 5), picture.pixel(0, 0));
+    EXPECT_EQ(surface.PixelAt(5, 7), picture.pixel(3, 2));
+    EXPECT_EQ(surface.PixelAt(6, 7), CViewSurface::Background);
+}
+
 TEST(SurfaceChanges, ReportsTheBoundsOfWhatWasDrawnOnce) {
     CViewSurface surface;
     surface.Resize(100, 80, 2);
