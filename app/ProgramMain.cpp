@@ -67,6 +67,9 @@ int PrismelMain(int argc, char* argv[], CPrismelApp& app) {
     QCoreApplication::setApplicationVersion(QString::fromStdString(AfxProductVersion()));
     AnswerInformationOptions(argc, argv);
 
+    // Whole-number pixel ratios only: the board's pictures exist at 1x, 2x and 3x, drawn for each,
+    // and a fractional ratio (1.25, 1.5) would have the toolkit rescale them unevenly.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     const QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.prismel.Prismel"));
     QCommandLineParser parser;
