@@ -99,8 +99,8 @@ private:
     void DrawWhole();
     void DrawPending();
     CPoint PointOf(const QMouseEvent* event) const;
-    // The common end of a click on a cell that changed its code.
-    void CellChanged(int column, int row);
+    // A click on a cell: its guess steps forward by step (mod 10), then shows at once.
+    void StepCell(int column, int row, int step);
 
     CViewSurface m_surface;
     QPainter m_surfacePainter;

@@ -52,9 +52,7 @@ void CPrismelView::OnLButtonDown(UINT, CPoint point) {
         return;
     }
     if (hit->kind == HitKind::Cell) {
-        CellCode& cell = doc->m_GuessBoard[hit->column][hit->row];
-        cell = static_cast<CellCode>((cell + 1) % CellCodeCount);
-        CellChanged(hit->column, hit->row);
+        StepCell(hit->column, hit->row, 1);
         return;
     }
     // Flag and mark before the light, so exits through this port are painted over the mark.
@@ -75,9 +73,7 @@ void CPrismelView::OnRButtonDown(UINT, CPoint point) {
         return;
     }
     if (hit->kind == HitKind::Cell) {
-        CellCode& cell = doc->m_GuessBoard[hit->column][hit->row];
-        cell = static_cast<CellCode>((cell + CellCodeCount - 1) % CellCodeCount);
-        CellChanged(hit->column, hit->row);
+        StepCell(hit->column, hit->row, CellCodeCount - 1);
         return;
     }
     FireBeam(hit->column, hit->row, WhiteLight, Preview);
@@ -87,8 +83,10 @@ void CPrismelView::OnRButtonDown(UINT, CPoint point) {
     }
 }
 
-void CPrismelView::CellChanged(int column, int row) {
+void CPrismelView::StepCell(int column, int row, int step) {
     CPrismelDoc* doc = GetDocument();
+    CellCode& cell = doc->m_GuessBoard[column][row];
+    cell = static_cast<CellCode>((cell + step) % CellCodeCount);
     if (doc->m_bShowHidden) {
         // Marking goes on the guesses, so they come back into view; the score stays forfeited.
         doc->SetShowHidden(false);
