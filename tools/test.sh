@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test: the Windows cross build of the core under
-# Wine, a replay of the fuzzer's corpus, the Debian package built and checked with lintian, then
+# Wine, a replay of the fuzzer's corpus, the Debian package built and checked with lintian, one
+# scripted session of play under valgrind's memcheck, then
 # the whole suite in the normal build and last in the AddressSanitizer + UndefinedBehaviorSanitizer
 # build, so that ctest's summary closes the output. Fails on any failing test or report.
 set -euo pipefail
@@ -10,5 +11,6 @@ tools/setup.sh asan
 tools/test-windows-core.sh
 tools/fuzz-core.sh 0
 tools/package.sh
+tools/memcheck.sh
 ctest --preset default
 ctest --preset asan
