@@ -162,36 +162,34 @@ void CPrismelView::DrawFrame() {
     }
 }
 
+// The marks do not test the port flags: their callers do.
 void CPrismelView::DrawTopMark(int column) {
     if (const CPrismelDoc* doc = GetDocument()) {
-        const CPoint at = TopMarkAt(column, doc->m_nColumns);
-        CViewDC dc(*this);
-        dc.DrawBitmap(m_pBitmaps[FiredMarkBitmap].get(), at.x, at.y);
+        DrawMarkAt(TopMarkAt(column, doc->m_nColumns));
     }
 }
 
 void CPrismelView::DrawBottomMark(int column) {
     if (const CPrismelDoc* doc = GetDocument()) {
-        const CPoint at = BottomMarkAt(column, doc->m_nColumns, doc->m_nRows);
-        CViewDC dc(*this);
-        dc.DrawBitmap(m_pBitmaps[FiredMarkBitmap].get(), at.x, at.y);
+        DrawMarkAt(BottomMarkAt(column, doc->m_nColumns, doc->m_nRows));
     }
 }
 
 void CPrismelView::DrawLeftMark(int row) {
     if (const CPrismelDoc* doc = GetDocument()) {
-        const CPoint at = LeftMarkAt(row, doc->m_nRows);
-        CViewDC dc(*this);
-        dc.DrawBitmap(m_pBitmaps[FiredMarkBitmap].get(), at.x, at.y);
+        DrawMarkAt(LeftMarkAt(row, doc->m_nRows));
     }
 }
 
 void CPrismelView::DrawRightMark(int row) {
     if (const CPrismelDoc* doc = GetDocument()) {
-        const CPoint at = RightMarkAt(row, doc->m_nColumns, doc->m_nRows);
-        CViewDC dc(*this);
-        dc.DrawBitmap(m_pBitmaps[FiredMarkBitmap].get(), at.x, at.y);
+        DrawMarkAt(RightMarkAt(row, doc->m_nColumns, doc->m_nRows));
     }
+}
+
+void CPrismelView::DrawMarkAt(CPoint at) {
+    CViewDC dc(*this);
+    dc.DrawBitmap(m_pBitmaps[FiredMarkBitmap].get(), at.x, at.y);
 }
 
 void CPrismelView::FitWindowToBoard() {

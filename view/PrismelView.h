@@ -99,6 +99,8 @@ private:
     void DrawWhole();
     void DrawPending();
     CPoint PointOf(const QMouseEvent* event) const;
+    // The fired mark at a port's mark position, at once.
+    void DrawMarkAt(CPoint at);
     // A click on a cell: its guess steps forward by step (mod 10), then shows at once.
     void StepCell(int column, int row, int step);
 
