@@ -32,48 +32,68 @@ constexpr std::array<std::array<Continuation, 4>, 4> ContinuationTable{{
 constexpr std::array<int, 4> ColumnStep{0, 0, 1, -1};  // by direction
 constexpr std::array<int, 4> RowStep{1, -1, 0, 0};
 
-// The board the mode reads, in a frame of off-board cells, column by column: a step needs no
-// bounds check, and the next cell in each direction lies a fixed distance away.
-constexpr int FrameSide = MaxBoardSize + 2;
-constexpr CellCode OffBoard = -1;
-using Frame = std::array<CellCode, FrameSide * FrameSide>;
+// The board the mode reads, in a frame of off-board cells: a step needs no bounds check, the next
+// cell in each direction lies a fixed distance away, and a cell's column and row are the high and
+// low bits of its index.
+constexpr int FrameRowBits = 6;
+constexpr int FrameSide = 1 << FrameRowBits;
+static_assert(FrameSide >= MaxBoardSize + 2);
 
 constexpr int FrameIndex(int column, int row) { return (column + 1) * FrameSide + row + 1; }
 constexpr std::array<int, 4> FrameStep{1, -1, FrameSide, -FrameSide};  // by direction
 
-// Where light of some colours goes from a cell it has entered: the first of its continuations that
-// carries light, and whether others do too (the light splits) or none does (it ends here).
+// A step packed in one word: the frame index of the cell the light has just moved into; whether
+// the cell it came from is empty, so that a preview piece is lengthened over it; the direction;
+// the colours. All but the index make the step's key.
+using PackedStep = std::uint32_t;
+constexpr int ColourBits = 6;
+constexpr int DirectionShift = ColourBits;
+constexpr int AfterEmptyShift = DirectionShift + 2;
+constexpr int CellShift = AfterEmptyShift + 1;
+constexpr int KeyCount = 1 << CellShift;
+constexpr PackedStep Pack(int at, Direction direction, ColourMask colours, bool afterEmpty = false) {
+    return static_cast<PackedStep>(at) << CellShift | static_cast<PackedStep>(afterEmpty) << AfterEmptyShift |
+           static_cast<PackedStep>(direction) << DirectionShift | colours;
+}
+constexpr int CellOf(PackedStep step) { return static_cast<int>(step >> CellShift); }
+constexpr bool AfterEmpty(PackedStep step) { return (step >> AfterEmptyShift & 1) != 0; }
+constexpr Direction DirectionOf(PackedStep step) { return static_cast<Direction>(step >> DirectionShift & 3); }
+constexpr ColourMask ColoursOf(PackedStep step) { return static_cast<ColourMask>(step & WhiteLight); }
+
+// Where light goes from a cell it has entered: to the first of its continuations that carries
+// light, given as the amount that turns this step into that one, and whether others carry light
+// too (the light splits) or none does (it ends here).
 struct Move {
-    Direction direction;
-    ColourMask colours;
-    std::int8_t frameStep;
+    std::int32_t advance;
     std::uint8_t ends : 1;
     std::uint8_t splits : 1;
 };
 
-// Moves[code + 1][direction][colours]; code -1, off the board, ends every light.
-using MoveTable = std::array<std::array<std::array<Move, WhiteLight + 1>, 4>, CellCodeCount + 1>;
+// Moves[(code + 1) * KeyCount + key]; code -1, off the board, ends every light.
+constexpr CellCode OffBoard = -1;
+using MoveTable = std::array<Move, (CellCodeCount + 1) * KeyCount>;
+constexpr int MovesOf(CellCode code) { return (code + 1) * KeyCount; }
 
 constexpr MoveTable MakeMoves() {
     MoveTable moves{};
-    for (auto& byDirection : moves[0]) {
-        for (Move& move : byDirection) {
-            move.ends = 1;
-        }
+    for (int key = 0; key < KeyCount; ++key) {
+        moves[MovesOf(OffBoard) + key].ends = 1;
     }
+    // Measured from a cell in the middle of the frame, so that no packed index is negative.
+    constexpr int here = FrameIndex(MaxBoardSize / 2, MaxBoardSize / 2);
     for (int code = 0; code < CellCodeCount; ++code) {
-        for (int d = 0; d < 4; ++d) {
-            for (int colours = 0; colours <= WhiteLight; ++colours) {
-                Move& move = moves[code + 1][d][colours];
-                move.ends = 1;
-                for (const Continuation& next : ContinuationTable[d]) {
-                    const auto passed = static_cast<ColourMask>(colours & MarbleTable[code][next.outcome]);
-                    if (passed != 0 && move.ends) {
-                        const auto frameStep = static_cast<std::int8_t>(FrameStep[next.direction]);
-                        move = {next.direction, passed, frameStep, 0, 0};
-                    } else if (passed != 0) {
-                        move.splits = 1;
-                    }
+        for (int key = 0; key < KeyCount; ++key) {
+            const auto step = Pack(here, 0, 0) | static_cast<PackedStep>(key);
+            const ColourMask colours = ColoursOf(step);
+            Move& move = moves[static_cast<std::size_t>(MovesOf(static_cast<CellCode>(code)) + key)];
+            move.ends = 1;
+            for (const Continuation& next : ContinuationTable[DirectionOf(step)]) {
+                const auto passed = static_cast<ColourMask>(colours & MarbleTable[code][next.outcome]);
+                if (passed != 0 && move.ends) {
+                    const auto to = Pack(here + FrameStep[next.direction], next.direction, passed, code >= MarkedEmpty);
+                    move = {static_cast<std::int32_t>(to - step), 0, 0};
+                } else if (passed != 0) {
+                    move.splits = 1;
                 }
             }
         }
@@ -100,82 +120,80 @@ constexpr bool RowsAreDisjoint() {
 static_assert(RowsAreDisjoint(), "the trace's stack bound needs disjoint light-table rows");
 constexpr int MaxPending = ColourCount + 4;
 
-// A waiting step, packed in one word that is stored and loaded whole.
-using PendingStep = std::uint32_t;
-constexpr PendingStep Pack(int at, Direction direction, ColourMask colours) {
-    return static_cast<PendingStep>(at) << 16 | static_cast<PendingStep>(direction) << 8 | colours;
-}
-
 bool Inside(const CPrismelDoc& doc, int column, int row) {
     return column >= 0 && column < doc.m_nColumns && row >= 0 && row < doc.m_nRows;
 }
 
-// Where a stripe lies along the beam, in pixels from 30 k, k being the column of a horizontal beam
-// or the row of a vertical one, for the cell the light has just entered. A preview piece spans the
-// edge just crossed and is lengthened back over the cell behind when that holds no marble. A real
-// stripe lies beside the port where the light leaves: 12..39 pixels beyond the board on the right
-// and bottom, and on the left and top 5..30 pixels from the view's edge, wherever k is.
-struct Reach {
-    int previewFrom, previewTo;
-    int lengthenedFrom, lengthenedTo;
-    int realFrom, realTo;
-    bool realFromEdge;  // the real stripe is measured from the view's edge, not from 30 k
+// Where the lanes of a stripe lie, as offsets from (30 c, 30 r) for a step into cell (c, r): lane 0
+// and the step from one lane to the next. A preview piece spans the edge just crossed and is
+// lengthened back over the cell behind when that holds no marble. A real stripe lies beside the
+// port where the light leaves: 12..39 pixels beyond the board on the right and bottom, and 5..30
+// pixels from the view's edge on the left and top, that is from 30 c or 30 r with c or r at -1.
+struct StripeShape {
+    int left, top, right, bottom;
+    int laneX, laneY;
 };
-constexpr std::array<Reach, 4> Reaches{{
-    /* down  */ {37, 47, 12, 47, 54, 81, false},
-    /* up    */ {67, 77, 67, 102, 5, 30, true},
-    /* right */ {37, 47, 12, 47, 54, 81, false},
-    /* left  */ {67, 77, 67, 102, 5, 30, true},
+constexpr StripeShape Lanes(Direction d, int from, int to) {
+    constexpr int across = BOARD_MARGIN + 3;
+    return d == Right || d == Left ? StripeShape{from, across, to, across + 4, 0, 4}
+                                   : StripeShape{across, from, across + 4, to, 4, 0};
+}
+enum StripeKind { Piece, LengthenedPiece, Exit };
+constexpr std::array<std::array<StripeShape, 3>, 4> StripeShapes{{
+    {{Lanes(Down, 37, 47), Lanes(Down, 12, 47), Lanes(Down, 54, 81)}},
+    {{Lanes(Up, 67, 77), Lanes(Up, 67, 102), Lanes(Up, 35, 60)}},
+    {{Lanes(Right, 37, 47), Lanes(Right, 12, 47), Lanes(Right, 54, 81)}},
+    {{Lanes(Left, 67, 77), Lanes(Left, 67, 102), Lanes(Left, 35, 60)}},
 }};
 
-// Paints the stripe of a step into (c, r), lane i in colour i at 3 + 4i .. 7 + 4i pixels into the
-// row or column the beam runs along. In Real mode the step must be one that leaves the board.
-// behindEmpty: the cell the light has just left is on the board and its guess holds no marble.
-// Inline: a preview calls it at every step.
-inline void PaintStripe(CFillSurface& surface, int c, int r, Direction d, ColourMask colours,
-                        BeamMode mode, bool behindEmpty) {
-    const bool horizontal = d == Right || d == Left;
-    const Reach& reach = Reaches[d];
-    const bool real = mode != Preview;
-    const int along = real && reach.realFromEdge ? 0 : CELL_SIZE * (horizontal ? c : r);
-    const int across = BOARD_MARGIN + CELL_SIZE * (horizontal ? r : c) + 3;
-    const int from = along + (real ? reach.realFrom : behindEmpty ? reach.lengthenedFrom : reach.previewFrom);
-    const int to = along + (real ? reach.realTo : behindEmpty ? reach.lengthenedTo : reach.previewTo);
+// Paints the stripe of a step into (c, r), lane i in colour i. Kept free of branches on the
+// direction, which changes at every marble: a preview calls it at every step.
+[[gnu::noinline]] void PaintStripe(CFillSurface& surface, int c, int r, Direction d, ColourMask colours,
+                        StripeKind kind) {
+    const StripeShape& shape = StripeShapes[d][kind];
+    const int x = CELL_SIZE * c;
+    const int y = CELL_SIZE * r;
     for (unsigned lanes = colours; lanes != 0; lanes &= lanes - 1) {
         const int bit = std::countr_zero(lanes);
-        const int laneFrom = across + 4 * bit;
-        surface.FillSolidRect(horizontal ? CRect{from, laneFrom, to, laneFrom + 4}
-                                         : CRect{laneFrom, from, laneFrom + 4, to},
-                              bit);
+        const int dx = x + bit * shape.laneX;
+        const int dy = y + bit * shape.laneY;
+        surface.FillSolidRect({dx + shape.left, dy + shape.top, dx + shape.right, dy + shape.bottom}, bit);
     }
 }
 
 // A step that starts off the board paints its stripe, if it has one, and goes no further.
 void PaintOffBoardStart(const CPrismelDoc& doc, CFillSurface& surface, int c, int r, Direction d,
                         ColourMask colours, BeamMode mode) {
-    const bool leaves = d == Right  ? c >= doc.m_nColumns
-                        : d == Left ? c < 0
-                        : d == Down ? r >= doc.m_nRows
-                                    : r < 0;
-    if (mode != Preview && !leaves) {
+    if (mode != Preview) {
+        const bool leaves = d == Right  ? c >= doc.m_nColumns
+                            : d == Left ? c < 0
+                            : d == Down ? r >= doc.m_nRows
+                                        : r < 0;
+        if (leaves) {
+            // The left and top exits lie beside the port, however far out the light started.
+            PaintStripe(surface, d == Left ? -1 : c, d == Up ? -1 : r, d, colours, Exit);
+        }
         return;
     }
     const int behindColumn = c - ColumnStep[d];
     const int behindRow = r - RowStep[d];
     const bool behindEmpty =
         Inside(doc, behindColumn, behindRow) && doc.m_GuessBoard[behindColumn][behindRow] >= MarkedEmpty;
-    PaintStripe(surface, c, r, d, colours, mode, behindEmpty);
+    PaintStripe(surface, c, r, d, colours, behindEmpty ? LengthenedPiece : Piece);
 }
 
-// Codes outside 0..9 never occur on a board; should one appear, light passes it like an empty cell.
+// The board the mode reads, each cell held as where its moves begin in the table, which saves a step
+// the work of finding them. Codes outside 0..9 never occur on a board; should one appear, light
+// passes it like an empty cell.
+using Frame = std::array<std::uint16_t, (MaxBoardSize + 2) * FrameSide>;
 Frame Framed(const CPrismelDoc& doc, BeamMode mode) {
     const auto& board = mode != Preview ? doc.m_HiddenBoard : doc.m_GuessBoard;
     Frame frame;
-    frame.fill(OffBoard);
+    frame.fill(MovesOf(OffBoard));
     for (int c = 0; c < doc.m_nColumns; ++c) {
         for (int r = 0; r < doc.m_nRows; ++r) {
             const CellCode code = board[c][r];
-            frame[FrameIndex(c, r)] = code >= 0 && code < CellCodeCount ? code : CellCode{EmptyCell};
+            frame[FrameIndex(c, r)] = static_cast<std::uint16_t>(MovesOf(code >= 0 && code < CellCodeCount ? code : CellCode{EmptyCell}));
         }
     }
     return frame;
@@ -186,60 +204,44 @@ template <BeamMode Mode>
 void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int row, Direction direction,
                  ColourMask colours) {
     const Frame frame = Framed(doc, Mode);
-    PendingStep pending[MaxPending];
+    PackedStep pending[MaxPending];
     int waiting = 0;
     // Light from a port cannot circle: each colour takes at most 4 C R + 1 steps. Light started
     // inside the board can be caught by four marbles that turn it the same way; past that bound
     // the trace stops rather than run for ever.
     int stepsLeft = ColourCount * (4 * doc.m_nColumns * doc.m_nRows + 1);
-    int at = FrameIndex(column, row);
-    CellCode behind = frame[at - FrameStep[direction]];
-    for (;;) {
-        // Light of these colours has just moved into the cell at (column, row), in this direction,
-        // from a cell holding behind.
-        const CellCode code = frame[at];
-        if constexpr (Mode == Preview) {
-            PaintStripe(surface, column, row, direction, colours, Mode, behind >= MarkedEmpty);
-            behind = code;
-        } else if (code == OffBoard) {
-            PaintStripe(surface, at / FrameSide - 1, at % FrameSide - 1, direction, colours, Mode, false);
-        }
-        if (--stepsLeft == 0) {
-            return;
-        }
-        const Move& move = Moves[code + 1][direction][colours];
+    const int start = FrameIndex(column, row);
+    PackedStep step = Pack(start, direction, colours, frame[start - FrameStep[direction]] >= MovesOf(MarkedEmpty));
+    for (bool last = false; !last;) {
+        // Where the light goes next is worked out before this step is painted, so that the walk
+        // need not wait for the surface.
+        const PackedStep now = step;
+        const int at = CellOf(now);
+        const int moves = frame[at];
+        const Move& move = Moves[static_cast<std::size_t>(moves | (now & (KeyCount - 1)))];
         if (move.splits) {
             // Written in reverse, so that the first continuation is on top: it is taken at once.
-            const auto& light = MarbleTable[code];
-            const auto& continuations = ContinuationTable[direction];
+            // A step that splits is in a marble's cell, so no continuation is lengthened.
+            const auto& light = MarbleTable[moves / KeyCount - 1];
+            const auto& continuations = ContinuationTable[DirectionOf(now)];
             for (auto next = continuations.rbegin(); next != continuations.rend(); ++next) {
-                const auto passed = static_cast<ColourMask>(colours & light[next->outcome]);
+                const auto passed = static_cast<ColourMask>(ColoursOf(now) & light[next->outcome]);
                 pending[waiting] = Pack(at + FrameStep[next->direction], next->direction, passed);
                 waiting += passed != 0;
             }
             --waiting;
         }
-        if (move.ends) {
-            if (waiting == 0) {
-                return;
-            }
-            const PendingStep next = pending[--waiting];
-            at = static_cast<int>(next >> 16);
-            direction = static_cast<Direction>(next >> 8);
-            colours = static_cast<ColourMask>(next);
-            if constexpr (Mode == Preview) {
-                column = at / FrameSide - 1;
-                row = at % FrameSide - 1;
-                behind = frame[at - FrameStep[direction]];
-            }
+        if (!move.ends) {
+            step += static_cast<PackedStep>(move.advance);
+        } else if (waiting != 0) {
+            step = pending[--waiting];
         } else {
-            at += move.frameStep;
-            direction = move.direction;
-            colours = move.colours;
-            if constexpr (Mode == Preview) {
-                column += ColumnStep[direction];
-                row += RowStep[direction];
-            }
+            last = true;
+        }
+        last |= --stepsLeft == 0;
+        if (Mode == Preview || moves == MovesOf(OffBoard)) {
+            PaintStripe(surface, (at >> FrameRowBits) - 1, (at & (FrameSide - 1)) - 1, DirectionOf(now),
+                        ColoursOf(now), Mode != Preview ? Exit : AfterEmpty(now) ? LengthenedPiece : Piece);
         }
     }
 }
