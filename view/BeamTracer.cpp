@@ -42,58 +42,48 @@ static_assert(FrameSide >= MaxBoardSize + 2);
 constexpr int FrameIndex(int column, int row) { return (column + 1) * FrameSide + row + 1; }
 constexpr std::array<int, 4> FrameStep{1, -1, FrameSide, -FrameSide};  // by direction
 
-// A step packed in one word: the frame index of the cell the light has just moved into; whether
-// the cell it came from is empty, so that a preview piece is lengthened over it; the direction;
-// the colours. All but the index make the step's key.
+// A step packed in one word: the frame index of the cell the light has just moved into, above the
+// direction, above the colours. Direction and colours make the step's key.
 using PackedStep = std::uint32_t;
 constexpr int ColourBits = 6;
-constexpr int DirectionShift = ColourBits;
-constexpr int AfterEmptyShift = DirectionShift + 2;
-constexpr int CellShift = AfterEmptyShift + 1;
+constexpr int CellShift = ColourBits + 2;
 constexpr int KeyCount = 1 << CellShift;
-constexpr PackedStep Pack(int at, Direction direction, ColourMask colours, bool afterEmpty = false) {
-    return static_cast<PackedStep>(at) << CellShift | static_cast<PackedStep>(afterEmpty) << AfterEmptyShift |
-           static_cast<PackedStep>(direction) << DirectionShift | colours;
+constexpr PackedStep Pack(int at, Direction direction, ColourMask colours) {
+    return static_cast<PackedStep>(at) << CellShift | static_cast<PackedStep>(direction) << ColourBits | colours;
 }
 constexpr int CellOf(PackedStep step) { return static_cast<int>(step >> CellShift); }
-constexpr bool AfterEmpty(PackedStep step) { return (step >> AfterEmptyShift & 1) != 0; }
-constexpr Direction DirectionOf(PackedStep step) { return static_cast<Direction>(step >> DirectionShift & 3); }
+constexpr Direction DirectionOf(PackedStep step) { return static_cast<Direction>(step >> ColourBits & 3); }
 constexpr ColourMask ColoursOf(PackedStep step) { return static_cast<ColourMask>(step & WhiteLight); }
 
-// Where light goes from a cell it has entered: to the first of its continuations that carries
-// light, given as the amount that turns this step into that one, and whether others carry light
-// too (the light splits) or none does (it ends here).
-struct Move {
-    std::int32_t advance;
-    std::uint8_t ends : 1;
-    std::uint8_t splits : 1;
-};
-
-// Moves[(code + 1) * KeyCount + key]; code -1, off the board, ends every light.
+// Where light goes from a cell it has entered, by cell code and key: whether it goes on to the
+// first of its continuations that carries light, splits because others carry light too, or ends
+// because none does; and the amount that turns the step into that first continuation. Two tables
+// of small entries rather than one of structures, to keep what a long trace touches in the cache.
+enum MoveKind : std::uint8_t { GoesOn, Splits, Ends };
 constexpr CellCode OffBoard = -1;
-using MoveTable = std::array<Move, (CellCodeCount + 1) * KeyCount>;
-constexpr int MovesOf(CellCode code) { return (code + 1) * KeyCount; }
+constexpr int MoveCount = (CellCodeCount + 1) * KeyCount;
+constexpr int MovesOf(CellCode code) { return (code + 1) * KeyCount; }  // code -1 ends every light
+struct MoveTable {
+    std::array<MoveKind, MoveCount> kind;
+    std::array<std::int32_t, MoveCount> advance;
+};
 
 constexpr MoveTable MakeMoves() {
     MoveTable moves{};
-    for (int key = 0; key < KeyCount; ++key) {
-        moves[MovesOf(OffBoard) + key].ends = 1;
-    }
+    moves.kind.fill(Ends);
     // Measured from a cell in the middle of the frame, so that no packed index is negative.
     constexpr int here = FrameIndex(MaxBoardSize / 2, MaxBoardSize / 2);
     for (int code = 0; code < CellCodeCount; ++code) {
         for (int key = 0; key < KeyCount; ++key) {
             const auto step = Pack(here, 0, 0) | static_cast<PackedStep>(key);
-            const ColourMask colours = ColoursOf(step);
-            Move& move = moves[static_cast<std::size_t>(MovesOf(static_cast<CellCode>(code)) + key)];
-            move.ends = 1;
+            const auto at = static_cast<std::size_t>(MovesOf(static_cast<CellCode>(code)) + key);
             for (const Continuation& next : ContinuationTable[DirectionOf(step)]) {
-                const auto passed = static_cast<ColourMask>(colours & MarbleTable[code][next.outcome]);
-                if (passed != 0 && move.ends) {
-                    const auto to = Pack(here + FrameStep[next.direction], next.direction, passed, code >= MarkedEmpty);
-                    move = {static_cast<std::int32_t>(to - step), 0, 0};
+                const auto passed = static_cast<ColourMask>(ColoursOf(step) & MarbleTable[code][next.outcome]);
+                if (passed != 0 && moves.kind[at] == Ends) {
+                    moves.kind[at] = GoesOn;
+                    moves.advance[at] = static_cast<std::int32_t>(Pack(here + FrameStep[next.direction], next.direction, passed) - step);
                 } else if (passed != 0) {
-                    move.splits = 1;
+                    moves.kind[at] = Splits;
                 }
             }
         }
@@ -124,40 +114,43 @@ bool Inside(const CPrismelDoc& doc, int column, int row) {
     return column >= 0 && column < doc.m_nColumns && row >= 0 && row < doc.m_nRows;
 }
 
-// Where the lanes of a stripe lie, as offsets from (30 c, 30 r) for a step into cell (c, r): lane 0
-// and the step from one lane to the next. A preview piece spans the edge just crossed and is
-// lengthened back over the cell behind when that holds no marble. A real stripe lies beside the
-// port where the light leaves: 12..39 pixels beyond the board on the right and bottom, and 5..30
-// pixels from the view's edge on the left and top, that is from 30 c or 30 r with c or r at -1.
-struct StripeShape {
-    int left, top, right, bottom;
-    int laneX, laneY;
-};
-constexpr StripeShape Lanes(Direction d, int from, int to) {
-    constexpr int across = BOARD_MARGIN + 3;
-    return d == Right || d == Left ? StripeShape{from, across, to, across + 4, 0, 4}
-                                   : StripeShape{across, from, across + 4, to, 4, 0};
-}
+// Where the lanes of a stripe lie, as offsets from (30 c, 30 r) for a step into cell (c, r), by
+// direction, kind of stripe and lane. A preview piece spans the edge just crossed and is lengthened
+// back over the cell behind when that holds no marble. A real stripe lies beside the port where
+// the light leaves: 12..39 pixels beyond the board on the right and bottom, and 5..30 pixels from
+// the view's edge on the left and top, that is from 30 c or 30 r with c or r at -1.
 enum StripeKind { Piece, LengthenedPiece, Exit };
-constexpr std::array<std::array<StripeShape, 3>, 4> StripeShapes{{
+using LaneOffsets = std::array<CRect, ColourCount>;
+constexpr LaneOffsets Lanes(Direction d, int from, int to) {
+    LaneOffsets lanes{};
+    for (int bit = 0; bit < ColourCount; ++bit) {
+        const int across = BOARD_MARGIN + 3 + 4 * bit;
+        lanes[static_cast<std::size_t>(bit)] = d == Right || d == Left ? CRect{from, across, to, across + 4}
+                                                                       : CRect{across, from, across + 4, to};
+    }
+    return lanes;
+}
+constexpr std::array<std::array<LaneOffsets, 3>, 4> StripeLanes{{
     {{Lanes(Down, 37, 47), Lanes(Down, 12, 47), Lanes(Down, 54, 81)}},
     {{Lanes(Up, 67, 77), Lanes(Up, 67, 102), Lanes(Up, 35, 60)}},
     {{Lanes(Right, 37, 47), Lanes(Right, 12, 47), Lanes(Right, 54, 81)}},
     {{Lanes(Left, 67, 77), Lanes(Left, 67, 102), Lanes(Left, 35, 60)}},
 }};
 
-// Paints the stripe of a step into (c, r), lane i in colour i. Kept free of branches on the
-// direction, which changes at every marble: a preview calls it at every step.
-[[gnu::noinline]] void PaintStripe(CFillSurface& surface, int c, int r, Direction d, ColourMask colours,
-                        StripeKind kind) {
-    const StripeShape& shape = StripeShapes[d][kind];
+// Lane bit of the stripe of a step into (c, r), in view pixels. Free of branches on the direction,
+// which changes at every marble.
+inline CRect LaneRect(int c, int r, Direction d, StripeKind kind, int bit) {
+    const CRect& offset = StripeLanes[d][kind][static_cast<std::size_t>(bit)];
     const int x = CELL_SIZE * c;
     const int y = CELL_SIZE * r;
+    return {x + offset.left, y + offset.top, x + offset.right, y + offset.bottom};
+}
+
+// Paints the stripe of a step into (c, r), lane i in colour i.
+void PaintStripe(CFillSurface& surface, int c, int r, Direction d, ColourMask colours, StripeKind kind) {
     for (unsigned lanes = colours; lanes != 0; lanes &= lanes - 1) {
         const int bit = std::countr_zero(lanes);
-        const int dx = x + bit * shape.laneX;
-        const int dy = y + bit * shape.laneY;
-        surface.FillSolidRect({dx + shape.left, dy + shape.top, dx + shape.right, dy + shape.bottom}, bit);
+        surface.FillSolidRect(LaneRect(c, r, d, kind, bit), bit);
     }
 }
 
@@ -210,18 +203,17 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
     // inside the board can be caught by four marbles that turn it the same way; past that bound
     // the trace stops rather than run for ever.
     int stepsLeft = ColourCount * (4 * doc.m_nColumns * doc.m_nRows + 1);
-    const int start = FrameIndex(column, row);
-    PackedStep step = Pack(start, direction, colours, frame[start - FrameStep[direction]] >= MovesOf(MarkedEmpty));
+    PackedStep step = Pack(FrameIndex(column, row), direction, colours);
     for (bool last = false; !last;) {
         // Where the light goes next is worked out before this step is painted, so that the walk
         // need not wait for the surface.
         const PackedStep now = step;
         const int at = CellOf(now);
         const int moves = frame[at];
-        const Move& move = Moves[static_cast<std::size_t>(moves | (now & (KeyCount - 1)))];
-        if (move.splits) {
+        const auto index = static_cast<std::size_t>(moves | (now & (KeyCount - 1)));
+        const MoveKind move = Moves.kind[index];
+        if (move == Splits) {
             // Written in reverse, so that the first continuation is on top: it is taken at once.
-            // A step that splits is in a marble's cell, so no continuation is lengthened.
             const auto& light = MarbleTable[moves / KeyCount - 1];
             const auto& continuations = ContinuationTable[DirectionOf(now)];
             for (auto next = continuations.rbegin(); next != continuations.rend(); ++next) {
@@ -231,17 +223,30 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
             }
             --waiting;
         }
-        if (!move.ends) {
-            step += static_cast<PackedStep>(move.advance);
+        if (move != Ends) {
+            step += static_cast<PackedStep>(Moves.advance[index]);
         } else if (waiting != 0) {
             step = pending[--waiting];
         } else {
             last = true;
         }
         last |= --stepsLeft == 0;
-        if (Mode == Preview || moves == MovesOf(OffBoard)) {
+        if constexpr (Mode == Preview) {
+            const int c = (at >> FrameRowBits) - 1;
+            const int r = (at & (FrameSide - 1)) - 1;
+            const Direction d = DirectionOf(now);
+            const ColourMask lit = ColoursOf(now);
+            const StripeKind kind = frame[at - FrameStep[d]] >= MovesOf(MarkedEmpty) ? LengthenedPiece : Piece;
+            if ((lit & (lit - 1)) == 0) {
+                // Light of one colour, the usual case on a long path.
+                const int bit = std::countr_zero(lit);
+                surface.FillSolidRect(LaneRect(c, r, d, kind, bit), bit);
+            } else {
+                PaintStripe(surface, c, r, d, lit, kind);
+            }
+        } else if (moves == MovesOf(OffBoard)) {
             PaintStripe(surface, (at >> FrameRowBits) - 1, (at & (FrameSide - 1)) - 1, DirectionOf(now),
-                        ColoursOf(now), Mode != Preview ? Exit : AfterEmpty(now) ? LengthenedPiece : Piece);
+                        ColoursOf(now), Exit);
         }
     }
 }
