@@ -73,7 +73,11 @@ bool CStatusBar::SetPaneText(int index, const std::string& text, bool update) {
     if (!pane) {
         return false;
     }
-    pane->setText(QString::fromStdString(text));
+    const QString newText = QString::fromStdString(text);
+    if (pane->text() == newText) {
+        return true;  // the pane already shows it; a board repaint sets the same score again and again
+    }
+    pane->setText(newText);
     if (update) {
         pane->repaint();
     }

@@ -28,7 +28,7 @@ public:
     bool SetIndicators(std::span<const UINT> ids);
     // 0 <= index < GetCount(). width is in pixels and ignored for a stretching pane.
     void SetPaneInfo(int index, UINT id, UINT style, int width);
-    // Sets a pane's text; with update, the pane is redrawn before the call returns.
+    // Sets a pane's text; with update, a pane whose text changed is redrawn before the call returns.
     bool SetPaneText(int index, const std::string& text, bool update = true);
     std::string GetPaneText(int index) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QLabel>
 
 #include "model/Verdict.h"
 #include "res/resource.h"
@@ -64,6 +65,46 @@ TEST_F(ShellTest, PaneZeroShowsThePromptOfTheHighlightedItemAndReadyOtherwise) {
 
     EXPECT_FALSE(file->isVisible());
     EXPECT_EQ(status.GetPaneText(0), "Ready");
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(ShellTest, ScorePanesAreRedrawnBeforeTheCallReturnsWhenTheirNumberChanges) {
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    const CStatusBar& status = Frame().GetStatusBar();
+    PaintCounter score(status.GetPane(1));
+    PaintCounter points(status.GetPane(2));
+
+    Frame().ShowScore(-12);
+    Frame().ShowMaxPoints(56);
+    EXPECT_EQ(status.GetPaneText(1), "-12");
+    EXPECT_EQ(status.GetPaneText(2), "56");
+    EXPECT_EQ(score.paints, 1);
+    EXPECT_EQ(points.paints, 1);
+
+    // Every repaint of the board during a game writes the panes again; the same number is
+    // already on the screen.
+    Frame().ShowScore(-12);
+    Frame().ShowMaxPoints(56);
+    EXPECT_EQ(score.paints, 1);
+    EXPECT_EQ(points.paints, 1);
+
+    Frame().ShowScore(3);
+    EXPECT_EQ(status.GetPaneText(1), "3");
+    EXPECT_EQ(score.paints, 2);
+    EXPECT_EQ(points.paints, 1);
 }
 
 // The state of each File item, read when the menu opens.
