@@ -10,6 +10,23 @@ namespace {
 
 constexpr CRect NothingChanged{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // as in the header
 
+// Copies one row of a picture. The board's rows are short (30 or 42 pixels a ratio), so a call to
+// the library's memcpy for each costs more than the copy itself; fixed-size chunks, the last one
+// overlapping the one before, are copied inline instead.
+inline void CopyRow(QRgb* to, const QRgb* from, std::size_t bytes) {
+    constexpr std::size_t Chunk = 32;
+    if (bytes < Chunk) {
+        std::memcpy(to, from, bytes);
+        return;
+    }
+    auto* out = reinterpret_cast<unsigned char*>(to);
+    const auto* in = reinterpret_cast<const unsigned char*>(from);
+    for (std::size_t at = 0; at + Chunk < bytes; at += Chunk) {
+        std::memcpy(out + at, in + at, Chunk);
+    }
+    std::memcpy(out + bytes - Chunk, in + bytes - Chunk, Chunk);
+}
+
 }  // namespace
 
 void CViewSurface::Resize(int width, int height, int ratio) {
@@ -56,7 +73,7 @@ void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
     QRgb* to = m_pPixels + fromY * m_nStride + fromX;
     from += (fromY - top) * fromStride + (fromX - left);
     for (int row = fromY; row < toY; ++row, to += m_nStride, from += fromStride) {
-        std::memcpy(to, from, rowBytes);
+        CopyRow(to, from, rowBytes);
     }
     NoteChanged(x, y, x + (width + m_nRatio - 1) / m_nRatio, y + (height + m_nRatio - 1) / m_nRatio);
 }
