@@ -27,6 +27,21 @@ inline void CopyRow(QRgb* to, const QRgb* from, std::size_t bytes) {
     std::memcpy(out + bytes - Chunk, in + bytes - Chunk, Chunk);
 }
 
+// Fills one row with a colour, for the same reason in chunks of four pixels: light is painted in
+// lanes four pixels wide, so most rows of a fill are exactly one chunk.
+inline void FillRow(QRgb* line, qsizetype pixels, QRgb colour) {
+    constexpr qsizetype Chunk = 4;
+    if (pixels < Chunk) {
+        std::fill_n(line, pixels, colour);
+        return;
+    }
+    const QRgb chunk[Chunk]{colour, colour, colour, colour};
+    for (qsizetype at = 0; at + Chunk < pixels; at += Chunk) {
+        std::memcpy(line + at, chunk, sizeof chunk);
+    }
+    std::memcpy(line + pixels - Chunk, chunk, sizeof chunk);
+}
+
 }  // namespace
 
 void CViewSurface::Resize(int width, int height, int ratio) {
@@ -90,7 +105,7 @@ void CViewSurface::Fill(const CRect& rect, QRgb colour) {
     const qsizetype span = qsizetype(right - left) * m_nRatio;
     QRgb* line = m_pPixels + qsizetype(top) * m_nRatio * m_nStride + qsizetype(left) * m_nRatio;
     for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += m_nStride) {
-        std::fill_n(line, span, opaque);
+        FillRow(line, span, opaque);
     }
     NoteChanged(left, top, right, bottom);
 }
