@@ -85,9 +85,10 @@ void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
     const auto* from = reinterpret_cast<const QRgb*>(source->constBits());
     const qsizetype fromStride = source->bytesPerLine() / qsizetype(sizeof(QRgb));
     const std::size_t rowBytes = std::size_t(toX - fromX) * sizeof(QRgb);
-    QRgb* to = m_pPixels + fromY * m_nStride + fromX;
+    const qsizetype stride = m_nStride;  // held apart: the rows written could, for all the compiler knows, hold it
+    QRgb* to = m_pPixels + fromY * stride + fromX;
     from += (fromY - top) * fromStride + (fromX - left);
-    for (int row = fromY; row < toY; ++row, to += m_nStride, from += fromStride) {
+    for (int row = fromY; row < toY; ++row, to += stride, from += fromStride) {
         CopyRow(to, from, rowBytes);
     }
     NoteChanged(x, y, x + (width + m_nRatio - 1) / m_nRatio, y + (height + m_nRatio - 1) / m_nRatio);
@@ -103,8 +104,9 @@ void CViewSurface::Fill(const CRect& rect, QRgb colour) {
     }
     const QRgb opaque = colour | 0xff000000u;
     const qsizetype span = qsizetype(right - left) * m_nRatio;
-    QRgb* line = m_pPixels + qsizetype(top) * m_nRatio * m_nStride + qsizetype(left) * m_nRatio;
-    for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += m_nStride) {
+    const qsizetype stride = m_nStride;  // as in CopyPicture
+    QRgb* line = m_pPixels + qsizetype(top) * m_nRatio * stride + qsizetype(left) * m_nRatio;
+    for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += stride) {
         FillRow(line, span, opaque);
     }
     NoteChanged(left, top, right, bottom);
