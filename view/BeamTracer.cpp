@@ -2,9 +2,10 @@
 // board cannot exhaust a small thread stack; the fills come in the depth-first order all the same.
 //
 // A long trace paints while the player holds the button, so a step is kept short: the board is
-// copied once into a frame with a border of off-board cells, and a table made at compile time from
-// the light table says, for each cell code, direction and set of colours, where the light goes
-// next. Only where light splits does a step look further.
+// copied once into a frame with a border of off-board cells, a step is one packed word, and a
+// table made at compile time from the light table says, for each cell code, direction and set of
+// colours, how light goes on: one addition to the word, unless it splits or ends. The walk runs
+// one step ahead of the painting, so that it need not wait for the surface.
 #include "view/BeamTracer.h"
 
 #include <array>
@@ -80,8 +81,9 @@ constexpr MoveTable MakeMoves() {
             for (const Continuation& next : ContinuationTable[DirectionOf(step)]) {
                 const auto passed = static_cast<ColourMask>(ColoursOf(step) & MarbleTable[code][next.outcome]);
                 if (passed != 0 && moves.kind[at] == Ends) {
+                    const PackedStep to = Pack(here + FrameStep[next.direction], next.direction, passed);
                     moves.kind[at] = GoesOn;
-                    moves.advance[at] = static_cast<std::int32_t>(Pack(here + FrameStep[next.direction], next.direction, passed) - step);
+                    moves.advance[at] = static_cast<std::int32_t>(to - step);
                 } else if (passed != 0) {
                     moves.kind[at] = Splits;
                 }
@@ -185,8 +187,8 @@ Frame Framed(const CPrismelDoc& doc, BeamMode mode) {
     frame.fill(MovesOf(OffBoard));
     for (int c = 0; c < doc.m_nColumns; ++c) {
         for (int r = 0; r < doc.m_nRows; ++r) {
-            const CellCode code = board[c][r];
-            frame[FrameIndex(c, r)] = static_cast<std::uint16_t>(MovesOf(code >= 0 && code < CellCodeCount ? code : CellCode{EmptyCell}));
+            const CellCode code = board[c][r] >= 0 && board[c][r] < CellCodeCount ? board[c][r] : CellCode{EmptyCell};
+            frame[FrameIndex(c, r)] = static_cast<std::uint16_t>(MovesOf(code));
         }
     }
     return frame;
@@ -205,9 +207,7 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
     int stepsLeft = ColourCount * (4 * doc.m_nColumns * doc.m_nRows + 1);
     PackedStep step = Pack(FrameIndex(column, row), direction, colours);
     for (bool last = false; !last;) {
-        // Where the light goes next is worked out before this step is painted, so that the walk
-        // need not wait for the surface.
-        const PackedStep now = step;
+        const PackedStep now = step;  // painted once the next step is known
         const int at = CellOf(now);
         const int moves = frame[at];
         const auto index = static_cast<std::size_t>(moves | (now & (KeyCount - 1)));
@@ -231,11 +231,11 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
             last = true;
         }
         last |= --stepsLeft == 0;
+        const int c = (at >> FrameRowBits) - 1;
+        const int r = (at & (FrameSide - 1)) - 1;
+        const Direction d = DirectionOf(now);
+        const ColourMask lit = ColoursOf(now);
         if constexpr (Mode == Preview) {
-            const int c = (at >> FrameRowBits) - 1;
-            const int r = (at & (FrameSide - 1)) - 1;
-            const Direction d = DirectionOf(now);
-            const ColourMask lit = ColoursOf(now);
             const StripeKind kind = frame[at - FrameStep[d]] >= MovesOf(MarkedEmpty) ? LengthenedPiece : Piece;
             if ((lit & (lit - 1)) == 0) {
                 // Light of one colour, the usual case on a long path.
@@ -245,8 +245,7 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
                 PaintStripe(surface, c, r, d, lit, kind);
             }
         } else if (moves == MovesOf(OffBoard)) {
-            PaintStripe(surface, (at >> FrameRowBits) - 1, (at & (FrameSide - 1)) - 1, DirectionOf(now),
-                        ColoursOf(now), Exit);
+            PaintStripe(surface, c, r, d, lit, Exit);
         }
     }
 }
