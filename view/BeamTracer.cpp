@@ -116,43 +116,59 @@ bool Inside(const CPrismelDoc& doc, int column, int row) {
     return column >= 0 && column < doc.m_nColumns && row >= 0 && row < doc.m_nRows;
 }
 
-// Where the lanes of a stripe lie, as offsets from (30 c, 30 r) for a step into cell (c, r), by
-// direction, kind of stripe and lane. A preview piece spans the edge just crossed and is lengthened
-// back over the cell behind when that holds no marble. A real stripe lies beside the port where
-// the light leaves: 12..39 pixels beyond the board on the right and bottom, and 5..30 pixels from
-// the view's edge on the left and top, that is from 30 c or 30 r with c or r at -1.
-enum StripeKind { Piece, LengthenedPiece, Exit };
-using LaneOffsets = std::array<CRect, ColourCount>;
-constexpr LaneOffsets Lanes(Direction d, int from, int to) {
-    LaneOffsets lanes{};
-    for (int bit = 0; bit < ColourCount; ++bit) {
-        const int across = BOARD_MARGIN + 3 + 4 * bit;
-        lanes[static_cast<std::size_t>(bit)] = d == Right || d == Left ? CRect{from, across, to, across + 4}
-                                                                       : CRect{across, from, across + 4, to};
+// Where a stripe lies along the beam, by direction and kind, in pixels from 30 k, k being the
+// column of a horizontal beam or the row of a vertical one, for a step into cell (c, r). A preview
+// piece spans the edge just crossed and is lengthened back over the cell behind when that holds no
+// marble. A real stripe lies beside the port where the light leaves: 12..39 pixels beyond the
+// board on the right and bottom, and 5..30 pixels from the view's edge on the left and top, that
+// is from 30 k with k at -1.
+enum StripeKind { Piece, LengthenedPiece, Exit, StripeKindCount };
+struct Extent {
+    int from, to;
+};
+constexpr std::array<std::array<Extent, StripeKindCount>, 4> Extents{{
+    /* down  */ {{{37, 47}, {12, 47}, {54, 81}}},
+    /* up    */ {{{67, 77}, {67, 102}, {35, 60}}},
+    /* right */ {{{37, 47}, {12, 47}, {54, 81}}},
+    /* left  */ {{{67, 77}, {67, 102}, {35, 60}}},
+}};
+
+// The lowest lane of each step's stripe, by kind and step key, as offsets from the corner
+// (30 c, 30 r) of the cell the step is into: light of one colour, the usual case on a long path,
+// finds its lane in one look. Lane i lies 3 + 4 i .. 7 + 4 i pixels into the row or column.
+using LaneTable = std::array<std::array<CRect, KeyCount>, StripeKindCount>;
+constexpr LaneTable MakeLanes() {
+    LaneTable lanes{};
+    for (int kind = 0; kind < StripeKindCount; ++kind) {
+        for (int key = 0; key < KeyCount; ++key) {
+            const auto step = static_cast<PackedStep>(key);
+            if (ColoursOf(step) == 0) {
+                continue;
+            }
+            const Direction d = DirectionOf(step);
+            const Extent along = Extents[d][static_cast<std::size_t>(kind)];
+            const int across = BOARD_MARGIN + 3 + 4 * std::countr_zero(ColoursOf(step));
+            lanes[static_cast<std::size_t>(kind)][static_cast<std::size_t>(key)] =
+                d == Right || d == Left ? CRect{along.from, across, along.to, across + 4}
+                                        : CRect{across, along.from, across + 4, along.to};
+        }
     }
     return lanes;
 }
-constexpr std::array<std::array<LaneOffsets, 3>, 4> StripeLanes{{
-    {{Lanes(Down, 37, 47), Lanes(Down, 12, 47), Lanes(Down, 54, 81)}},
-    {{Lanes(Up, 67, 77), Lanes(Up, 67, 102), Lanes(Up, 35, 60)}},
-    {{Lanes(Right, 37, 47), Lanes(Right, 12, 47), Lanes(Right, 54, 81)}},
-    {{Lanes(Left, 67, 77), Lanes(Left, 67, 102), Lanes(Left, 35, 60)}},
-}};
+constexpr LaneTable Lanes = MakeLanes();
 
-// Lane bit of the stripe of a step into (c, r), in view pixels. Free of branches on the direction,
-// which changes at every marble.
-inline CRect LaneRect(int c, int r, Direction d, StripeKind kind, int bit) {
-    const CRect& offset = StripeLanes[d][kind][static_cast<std::size_t>(bit)];
-    const int x = CELL_SIZE * c;
-    const int y = CELL_SIZE * r;
+// The lowest lane of the stripe of a step into the cell whose corner is (x, y), in view pixels.
+inline CRect LaneRect(int x, int y, PackedStep step, StripeKind kind) {
+    const CRect& offset = Lanes[kind][step & (KeyCount - 1)];
     return {x + offset.left, y + offset.top, x + offset.right, y + offset.bottom};
 }
 
 // Paints the stripe of a step into (c, r), lane i in colour i.
 void PaintStripe(CFillSurface& surface, int c, int r, Direction d, ColourMask colours, StripeKind kind) {
     for (unsigned lanes = colours; lanes != 0; lanes &= lanes - 1) {
-        const int bit = std::countr_zero(lanes);
-        surface.FillSolidRect(LaneRect(c, r, d, kind, bit), bit);
+        const auto lane = static_cast<ColourMask>(lanes & -lanes);
+        const CRect rect = LaneRect(CELL_SIZE * c, CELL_SIZE * r, Pack(0, d, lane), kind);
+        surface.FillSolidRect(rect, std::countr_zero(lane));
     }
 }
 
@@ -177,6 +193,22 @@ void PaintOffBoardStart(const CPrismelDoc& doc, CFillSurface& surface, int c, in
     PaintStripe(surface, c, r, d, colours, behindEmpty ? LengthenedPiece : Piece);
 }
 
+// The corner (30 c, 30 r) of each cell (c, r) of the frame, from which its stripes are measured.
+struct CellCorner {
+    int x, y;
+};
+using CellCorners = std::array<CellCorner, (MaxBoardSize + 2) * FrameSide>;
+constexpr CellCorners MakeCellCorners() {
+    CellCorners corners{};
+    for (std::size_t at = 0; at < corners.size(); ++at) {
+        const int c = static_cast<int>(at >> FrameRowBits) - 1;
+        const int r = static_cast<int>(at & (FrameSide - 1)) - 1;
+        corners[at] = {CELL_SIZE * c, CELL_SIZE * r};
+    }
+    return corners;
+}
+constexpr CellCorners Corners = MakeCellCorners();
+
 // The board the mode reads, each cell held as where its moves begin in the table, which saves a step
 // the work of finding them. Codes outside 0..9 never occur on a board; should one appear, light
 // passes it like an empty cell.
@@ -187,7 +219,8 @@ Frame Framed(const CPrismelDoc& doc, BeamMode mode) {
     frame.fill(MovesOf(OffBoard));
     for (int c = 0; c < doc.m_nColumns; ++c) {
         for (int r = 0; r < doc.m_nRows; ++r) {
-            const CellCode code = board[c][r] >= 0 && board[c][r] < CellCodeCount ? board[c][r] : CellCode{EmptyCell};
+            const CellCode read = board[c][r];
+            const CellCode code = read >= 0 && read < CellCodeCount ? read : CellCode{EmptyCell};
             frame[FrameIndex(c, r)] = static_cast<std::uint16_t>(MovesOf(code));
         }
     }
@@ -238,9 +271,8 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
         if constexpr (Mode == Preview) {
             const StripeKind kind = frame[at - FrameStep[d]] >= MovesOf(MarkedEmpty) ? LengthenedPiece : Piece;
             if ((lit & (lit - 1)) == 0) {
-                // Light of one colour, the usual case on a long path.
-                const int bit = std::countr_zero(lit);
-                surface.FillSolidRect(LaneRect(c, r, d, kind, bit), bit);
+                const CellCorner& corner = Corners[static_cast<std::size_t>(at)];
+                surface.FillSolidRect(LaneRect(corner.x, corner.y, now, kind), std::countr_zero(lit));
             } else {
                 PaintStripe(surface, c, r, d, lit, kind);
             }
