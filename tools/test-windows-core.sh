@@ -60,6 +60,8 @@ nice cmake --build --preset windows-core --parallel "$jobs" || fail "the core or
 passed=0
 failed=0
 say "running the core's tests under Wine"
+# The preset runs a failed test once more: under a parallel load a Wine process now and then dies
+# before the test inside it starts, printing nothing. The core's tests themselves are deterministic.
 ctest --preset windows-core 2>&1 | tee "$build/ctest.log"
 summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$build/ctest.log")
 [ -n "$summary" ] || fail "ctest found no tests to run"
