@@ -133,6 +133,10 @@ constexpr std::array<std::array<Extent, StripeKindCount>, 4> Extents{{
     /* left  */ {{{67, 77}, {67, 102}, {35, 60}}},
 }};
 
+// The lowest colour bit of a mask that is not empty. The bit above the colours changes nothing
+// but lets the compiler leave out the empty case.
+constexpr int FirstColour(unsigned colours) { return std::countr_zero(colours | 1u << ColourCount); }
+
 // The lowest lane of each step's stripe, by kind and step key, as offsets from the corner
 // (30 c, 30 r) of the cell the step is into: light of one colour, the usual case on a long path,
 // finds its lane in one look. Lane i lies 3 + 4 i .. 7 + 4 i pixels into the row or column.
@@ -147,7 +151,7 @@ constexpr LaneTable MakeLanes() {
             }
             const Direction d = DirectionOf(step);
             const Extent along = Extents[d][static_cast<std::size_t>(kind)];
-            const int across = BOARD_MARGIN + 3 + 4 * std::countr_zero(ColoursOf(step));
+            const int across = BOARD_MARGIN + 3 + 4 * FirstColour(ColoursOf(step));
             lanes[static_cast<std::size_t>(kind)][static_cast<std::size_t>(key)] =
                 d == Right || d == Left ? CRect{along.from, across, along.to, across + 4}
                                         : CRect{across, along.from, across + 4, along.to};
@@ -168,7 +172,7 @@ void PaintStripe(CFillSurface& surface, int c, int r, Direction d, ColourMask co
     for (unsigned lanes = colours; lanes != 0; lanes &= lanes - 1) {
         const auto lane = static_cast<ColourMask>(lanes & -lanes);
         const CRect rect = LaneRect(CELL_SIZE * c, CELL_SIZE * r, Pack(0, d, lane), kind);
-        surface.FillSolidRect(rect, std::countr_zero(lane));
+        surface.FillSolidRect(rect, FirstColour(lane));
     }
 }
 
@@ -239,6 +243,7 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
     // the trace stops rather than run for ever.
     int stepsLeft = ColourCount * (4 * doc.m_nColumns * doc.m_nRows + 1);
     PackedStep step = Pack(FrameIndex(column, row), direction, colours);
+    int behind = frame[FrameIndex(column, row) - FrameStep[direction]];  // the cell the light came from
     for (bool last = false; !last;) {
         const PackedStep now = step;  // painted once the next step is known
         const int at = CellOf(now);
@@ -256,10 +261,12 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
             }
             --waiting;
         }
+        int nextBehind = moves;
         if (move != Ends) {
             step += static_cast<PackedStep>(Moves.advance[index]);
         } else if (waiting != 0) {
             step = pending[--waiting];
+            nextBehind = frame[CellOf(step) - FrameStep[DirectionOf(step)]];
         } else {
             last = true;
         }
@@ -269,16 +276,17 @@ void TraceFramed(const CPrismelDoc& doc, CFillSurface& surface, int column, int 
         const Direction d = DirectionOf(now);
         const ColourMask lit = ColoursOf(now);
         if constexpr (Mode == Preview) {
-            const StripeKind kind = frame[at - FrameStep[d]] >= MovesOf(MarkedEmpty) ? LengthenedPiece : Piece;
+            const StripeKind kind = behind >= MovesOf(MarkedEmpty) ? LengthenedPiece : Piece;
             if ((lit & (lit - 1)) == 0) {
                 const CellCorner& corner = Corners[static_cast<std::size_t>(at)];
-                surface.FillSolidRect(LaneRect(corner.x, corner.y, now, kind), std::countr_zero(lit));
+                surface.FillSolidRect(LaneRect(corner.x, corner.y, now, kind), FirstColour(lit));
             } else {
                 PaintStripe(surface, c, r, d, lit, kind);
             }
         } else if (moves == MovesOf(OffBoard)) {
             PaintStripe(surface, c, r, d, lit, Exit);
         }
+        behind = nextBehind;
     }
 }
 
