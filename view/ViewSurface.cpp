@@ -85,7 +85,7 @@ void CViewSurface::CopyPicture(const QImage& picture, int x, int y) {
     const auto* from = reinterpret_cast<const QRgb*>(source->constBits());
     const qsizetype fromStride = source->bytesPerLine() / qsizetype(sizeof(QRgb));
     const std::size_t rowBytes = std::size_t(toX - fromX) * sizeof(QRgb);
-    const qsizetype stride = m_nStride;  // held apart: the rows written could, for all the compiler knows, hold it
+    const qsizetype stride = m_nStride;  // a local: for all the compiler knows, the rows written hold it
     QRgb* to = m_pPixels + fromY * stride + fromX;
     from += (fromY - top) * fromStride + (fromX - left);
     for (int row = fromY; row < toY; ++row, to += stride, from += fromStride) {
