@@ -2,8 +2,8 @@
 # Builds the beam tracer's libFuzzer target with clang (AddressSanitizer and UBSan on) and runs it
 # from the seed corpus in fuzz/corpus for SECONDS (180 by default); with 0 it only replays the
 # corpus, a quick regression run. New inputs go to build/fuzz/corpus, findings to
-# build/fuzz/findings. Installs clang and the libFuzzer runtime when missing; where that cannot be
-# done it says so in one line and exits 0. Exits non-zero on any finding.
+# build/fuzz/findings. Installs clang and the libFuzzer runtime when missing. Exits non-zero on any
+# finding, and when what is missing cannot be installed (saying in one line which packages and why).
 #   tools/fuzz-core.sh [SECONDS]
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1

@@ -5,8 +5,8 @@
 # Done, both settings dialogs, About, Open, Save and Exit. Fails on any invalid access, on any
 # leak not suppressed in tools/memcheck.supp (which lists only the toolkit's and the system
 # libraries' own), and when the session does not play to its end. The full report goes to
-# build/memcheck/valgrind.log. Installs valgrind when missing; where that cannot be done it says
-# so in one line and exits 0.
+# build/memcheck/valgrind.log. Installs valgrind when missing, and fails when it cannot (saying in
+# one line why).
 #   tools/memcheck.sh
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1

@@ -2,8 +2,8 @@
 # Proves the game core portable to Windows: builds the core and every test that tests/core
 # registers with the MinGW-w64 cross compiler and runs them under Wine, then compiles the Windows
 # resource script into a checker that reads the version block and icon back under Wine.
-# Installs what is missing first; where that cannot be done it says so in one line and exits 0.
-# Exits non-zero when a build fails or a test or check fails.
+# Installs what is missing first. Exits non-zero when that cannot be done (saying in one line which
+# packages and why), when a build fails or when a test or check fails.
 #   tools/test-windows-core.sh
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1

@@ -3,7 +3,8 @@
 # Wine, a replay of the fuzzer's corpus, the Debian package built and checked with lintian, one
 # scripted session of play under valgrind's memcheck, then
 # the whole suite in the normal build and last in the AddressSanitizer + UndefinedBehaviorSanitizer
-# build, so that ctest's summary closes the output. Fails on any failing test or report.
+# build, so that ctest's summary closes the output. Fails on any failing test or report, and when a
+# tool a step needs cannot be installed: no step is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh default
