@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CmdTarget.h"
+#include "RegularFile.h"
 
 class CDocument;
 
@@ -54,9 +55,13 @@ public:
     // Files (DocumentFile.cpp). Open and Save carry whatever Serialize reads and writes.
     // Reopens the document from path; on failure says why and changes nothing.
     virtual bool OnOpenDocument(const std::string& path);
-    // Writes the document to path; on failure says why.
+    // Writes the document to path, the player's choice, replacing what is there; on failure says
+    // why.
     virtual bool OnSaveDocument(const std::string& path);
-    // The Save command: asks for a name unless the document was itself written to its path.
+    // The Save command. It rewrites the document's file without asking only while that is still
+    // the file this program wrote, unchanged since; it asks for a name when the file was only
+    // opened, or has since been changed or replaced by someone else. When the file can no longer
+    // be written it says why and offers Save As with the same name.
     void OnFileSave();
     // Saves to path, or first asks for a name when path is null. Returns whether it was written.
     bool DoSave(const std::string* path);
@@ -72,4 +77,13 @@ private:
     // Whether m_strPathName names a file this program wrote. A file that was only opened is never
     // overwritten by Save without asking: that would replace its contents with ours.
     bool m_bPathWritten = false;
+    // The file as this program's last write left it, taken from the written file itself. Save
+    // rewrites m_strPathName only while the name still holds this very file: a write elsewhere
+    // makes the next Save ask, which is the safe side.
+    FileIdentity m_fileWritten;
+
+    // The document's stored form, made in memory so that a file is opened only to be written whole.
+    std::string StoredForm();
+    // Asks for a name, offering proposedName, and saves there. Returns whether it was written.
+    bool SaveAs(const std::string& proposedName);
 };

@@ -1,5 +1,6 @@
 // The document's files: Open, Save and the Save command. Only regular files are read or written,
-// so that a directory or a named pipe is refused at once and never blocks the program.
+// so that a directory or a named pipe is refused at once and never blocks the program; Save
+// never writes over a file that is not the one it left; and every refusal says why.
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "MessageBox.h"
 #include "RegularFile.h"
 #include "Resources.h"
+#include "ShownFileName.h"
 
 namespace fs = std::filesystem;
 
@@ -21,8 +23,29 @@ constexpr std::array<MessageMapEntry<CDocument>, 1> MessageMap{{
     OnCommand(ID_FILE_SAVE, &CDocument::OnFileSave),
 }};
 
-bool Refuse(UINT message, const std::string& path) {
-    AfxMessageBox(AfxFormatString1(message, path));
+UINT CauseText(FileReason reason) {
+    switch (reason) {
+    case FileReason::NotFound: return AFX_IDS_FILE_NOT_FOUND;
+    case FileReason::DanglingLink: return AFX_IDS_FILE_DANGLING_LINK;
+    case FileReason::FolderMissing: return AFX_IDS_FILE_NO_FOLDER;
+    case FileReason::NotRegularFile: return AFX_IDS_FILE_NOT_A_FILE;
+    case FileReason::Directory: return AFX_IDS_FILE_IS_A_FOLDER;
+    case FileReason::PermissionDenied: return AFX_IDS_FILE_ACCESS_DENIED;
+    case FileReason::ReadOnlyFileSystem: return AFX_IDS_FILE_READ_ONLY_FS;
+    case FileReason::NoSpace: return AFX_IDS_FILE_DISK_FULL;
+    case FileReason::NameTooLong: return AFX_IDS_FILE_NAME_TOO_LONG;
+    // A file replaced behind the program's back is not a failure to tell: Save asks for a name.
+    case FileReason::None:
+    case FileReason::Replaced:
+    case FileReason::System: break;
+    }
+    return AFX_IDS_FILE_SYSTEM_ERROR;
+}
+
+// The file's name on the first line, the cause on the second.
+bool Refuse(UINT firstLine, const std::string& path, const FileOutcome& outcome) {
+    AfxMessageBox(AfxFormatString1(firstLine, ShownFileName(path)) + '\n' +
+                  AfxFormatString1(CauseText(outcome.reason), outcome.systemText));
     return false;
 }
 
@@ -30,11 +53,12 @@ bool Refuse(UINT message, const std::string& path) {
 
 bool CDocument::OnOpenDocument(const std::string& path) {
     const OpenedFile file = OpenRegularFile(path);
-    switch (file.outcome) {
-    case FileOutcome::Done: break;
-    case FileOutcome::NotFound: return Refuse(AFX_IDP_FILE_NOT_FOUND, path);
-    case FileOutcome::NotRegularFile: return Refuse(AFX_IDP_OPEN_NOT_A_FILE, path);
-    case FileOutcome::Failed: return Refuse(AFX_IDP_FAILED_TO_OPEN, path);
+    if (file.outcome.reason == FileReason::NotFound) {
+        AfxMessageBox(AfxFormatString1(AFX_IDP_FILE_NOT_FOUND, ShownFileName(path)));
+        return false;
+    }
+    if (!file.outcome.Done()) {
+        return Refuse(AFX_IDP_FAILED_TO_OPEN, path, file.outcome);
     }
     CArchive archive(*file.stream);
     Serialize(archive);
@@ -43,41 +67,60 @@ bool CDocument::OnOpenDocument(const std::string& path) {
     return true;
 }
 
-// The stored form is made in memory first, so that the file is opened only to be written whole.
-bool CDocument::OnSaveDocument(const std::string& path) {
+std::string CDocument::StoredForm() {
     std::ostringstream stored;
     CArchive archive(stored);
     Serialize(archive);
-    switch (WriteRegularFile(path, stored.view())) {
-    case FileOutcome::Done: return true;
-    case FileOutcome::NotRegularFile: return Refuse(AFX_IDP_SAVE_NOT_A_FILE, path);
-    case FileOutcome::NotFound:
-    case FileOutcome::Failed: break;
-    }
-    return Refuse(AFX_IDP_FAILED_TO_SAVE, path);
+    return std::move(stored).str();
 }
 
-void CDocument::OnFileSave() { DoSave(m_bPathWritten ? &m_strPathName : nullptr); }
+bool CDocument::OnSaveDocument(const std::string& path) {
+    const WrittenFile written = WriteRegularFile(path, StoredForm());
+    if (!written.outcome.Done()) {
+        return Refuse(AFX_IDP_FAILED_TO_SAVE, path, written.outcome);
+    }
+    m_fileWritten = written.identity;
+    return true;
+}
+
+void CDocument::OnFileSave() {
+    if (!m_bPathWritten) {
+        DoSave(nullptr);
+        return;
+    }
+    const WrittenFile written = RewriteRegularFile(m_strPathName, StoredForm(), m_fileWritten);
+    if (written.outcome.Done()) {
+        m_fileWritten = written.identity;
+        return;
+    }
+    if (written.outcome.reason == FileReason::Replaced) {
+        // Someone else's file is there now: ask as after Open, never offering its name.
+        DoSave(nullptr);
+        return;
+    }
+    // The file is still the player's, only it cannot be written: say why, then let them choose
+    // another place, starting from the one that failed. Cancelling changes nothing, and the next
+    // Save tries the file again.
+    Refuse(AFX_IDP_FAILED_TO_SAVE, m_strPathName, written.outcome);
+    SaveAs(m_strPathName);
+}
 
 bool CDocument::DoSave(const std::string* path) {
-    std::string target;
-    if (path) {
-        target = *path;
-    } else {
+    if (!path) {
         // Never the name of a file that was opened: the default answer must not destroy it.
-        const std::optional<std::string> chosen =
-            AfxPromptFileName(false, AfxLoadString(AFX_IDS_UNTITLED));
-        if (!chosen) {
-            return false;
-        }
-        target = *chosen;
+        return SaveAs(AfxLoadString(AFX_IDS_UNTITLED));
     }
-    if (!OnSaveDocument(target)) {
+    if (!OnSaveDocument(*path)) {
         return false;
     }
-    SetPathName(target);
+    SetPathName(*path);
     m_bPathWritten = true;
     return true;
+}
+
+bool CDocument::SaveAs(const std::string& proposedName) {
+    const std::optional<std::string> chosen = AfxPromptFileName(false, proposedName);
+    return chosen && DoSave(&*chosen);
 }
 
 void CDocument::SetPathName(const std::string& path) {

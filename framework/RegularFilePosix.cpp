@@ -1,7 +1,7 @@
 // Regular files on POSIX systems. The type is checked before a file is opened, so that no device
 // is ever opened, and again on the opened descriptor, which closes the gap in which the name
-// could have been replaced. Opening never blocks: O_NONBLOCK makes a pipe without a writer (or
-// without a reader) answer at once.
+// could have been replaced; a rewrite checks the file's identity the same two ways. Opening never
+// blocks: O_NONBLOCK makes a pipe without a writer (or without a reader) answer at once.
 #include "RegularFile.h"
 
 #include <fcntl.h>
@@ -10,32 +10,78 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <streambuf>
+#include <system_error>
 
 namespace {
 
 constexpr int OpenFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
-// The outcome for a name that stat or open refused with error.
-FileOutcome FromErrno(int error) { return error == ENOENT ? FileOutcome::NotFound : FileOutcome::Failed; }
+FileOutcome Because(FileReason reason) { return {reason, {}}; }
 
-// What the name refers to now, links followed.
-FileOutcome CheckName(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return FromErrno(errno);
+// The cause for error, as a stat, an open, a write or a close gave it. ENOENT needs the name to
+// tell what is missing: see Missing.
+FileOutcome FromErrno(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM: return Because(FileReason::PermissionDenied);
+    case EROFS: return Because(FileReason::ReadOnlyFileSystem);
+    case ENOSPC: return Because(FileReason::NoSpace);
+    case ENAMETOOLONG: return Because(FileReason::NameTooLong);
+    case EISDIR: return Because(FileReason::Directory);
+    case ENOTDIR: return Because(FileReason::FolderMissing);
+    // A pipe without a reader, a socket, a device without its hardware: only after the name
+    // was swapped between the check and the opening.
+    case ENXIO: return Because(FileReason::NotRegularFile);
+    default: break;
     }
-    return S_ISREG(status.st_mode) ? FileOutcome::Done : FileOutcome::NotRegularFile;
+    // The generic category's text is strerror's, without its thread-safety problem.
+    return {FileReason::System, std::generic_category().message(error)};
 }
 
-bool IsRegular(int fd) {
+// Why path names nothing, after a stat or an open said ENOENT: a link to nothing, a folder on
+// the way that is gone, or only the file itself missing.
+FileOutcome Missing(const std::string& path) {
     struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (::lstat(path.c_str(), &status) == 0) {
+        return Because(S_ISLNK(status.st_mode) ? FileReason::DanglingLink : FileReason::NotFound);
+    }
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
+        return Because(FileReason::FolderMissing);
+    }
+    return Because(FileReason::NotFound);
 }
 
-bool CloseChecked(int fd) {
-    // Linux closes the descriptor even when close reports EINTR: never retry.
-    return ::close(fd) == 0;
+FileOutcome FromErrno(int error, const std::string& path) {
+    return error == ENOENT ? Missing(path) : FromErrno(error);
+}
+
+FileOutcome FromStatus(const struct stat& status) {
+    if (S_ISREG(status.st_mode)) {
+        return {};
+    }
+    return Because(S_ISDIR(status.st_mode) ? FileReason::Directory : FileReason::NotRegularFile);
+}
+
+FileIdentity IdentityOf(const struct stat& status) {
+#ifdef __APPLE__
+    const timespec modified = status.st_mtimespec;
+#else
+    const timespec modified = status.st_mtim;
+#endif
+    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size),
+            static_cast<std::int64_t>(modified.tv_sec) * 1'000'000'000 + modified.tv_nsec};
+}
+
+// What the name refers to now, links followed. status is filled when the outcome is done.
+FileOutcome CheckName(const std::string& path, struct stat& status) {
+    if (::stat(path.c_str(), &status) != 0) {
+        return FromErrno(errno, path);
+    }
+    return FromStatus(status);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -51,6 +97,37 @@ bool WriteAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+// Writes bytes through fd, a regular file already checked and emptied, and closes it. The
+// identity is taken from the descriptor after the last write: a second look at the name could
+// see a file that replaced ours in the meantime. A file this write created is removed again
+// when it fails.
+WrittenFile WriteAndClose(int fd, std::string_view bytes, const std::string& path, bool created) {
+    WrittenFile result;
+    struct stat status {};
+    if (!WriteAll(fd, bytes) || ::fstat(fd, &status) != 0) {
+        result.outcome = FromErrno(errno);
+        ::close(fd);
+    } else if (::close(fd) != 0) {
+        // Linux closes the descriptor even when close reports EINTR: never retry.
+        result.outcome = FromErrno(errno);
+    } else {
+        result.identity = IdentityOf(status);
+        return result;
+    }
+    if (created) {
+        ::unlink(path.c_str());
+    }
+    return result;
+}
+
+// Makes path anew. Exclusive creation never replaces anything, and it refuses a link that
+// points nowhere (EEXIST), rather than making a file the player never named.
+int CreateExclusively(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
+}
+
+WrittenFile Refused(FileOutcome outcome) { return {std::move(outcome), {}}; }
 
 // Reads from the descriptor only when the stream asks for more, and closes it at the end.
 class DescriptorBuffer : public std::streambuf {
@@ -89,48 +166,80 @@ private:
 }  // namespace
 
 OpenedFile OpenRegularFile(const std::string& path) {
-    if (const FileOutcome named = CheckName(path); named != FileOutcome::Done) {
-        return {named, nullptr};
+    struct stat status {};
+    if (FileOutcome named = CheckName(path, status); !named.Done()) {
+        return {std::move(named), nullptr};
     }
     const int fd = ::open(path.c_str(), O_RDONLY | OpenFlags);
     if (fd < 0) {
-        return {FromErrno(errno), nullptr};
+        return {FromErrno(errno, path), nullptr};
     }
-    if (!IsRegular(fd)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const FileOutcome outcome = FromStatus(status);
         ::close(fd);
-        return {FileOutcome::NotRegularFile, nullptr};
+        return {outcome.Done() ? Because(FileReason::NotRegularFile) : outcome, nullptr};
     }
-    return {FileOutcome::Done, std::make_unique<DescriptorStream>(fd)};
+    return {{}, std::make_unique<DescriptorStream>(fd)};
 }
 
-FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes) {
-    const FileOutcome named = CheckName(path);
-    if (named == FileOutcome::NotRegularFile) {
-        return named;
+WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes) {
+    struct stat status {};
+    FileOutcome named = CheckName(path, status);
+    if (named.reason == FileReason::Directory || named.reason == FileReason::NotRegularFile) {
+        return Refused(std::move(named));
     }
-    // Exclusive creation tells whether the file is ours to remove if the write fails. It also
-    // refuses a link that points nowhere, rather than making a file the player never named.
     bool created = true;
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
+    int fd = CreateExclusively(path);
     if (fd < 0 && errno == EEXIST) {
         created = false;
         fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | OpenFlags);
     }
     if (fd < 0) {
-        return FileOutcome::Failed;
+        return Refused(FromErrno(errno, path));
     }
     // The name was replaced by a pipe or a device after the check: O_TRUNC did nothing to it.
-    if (!IsRegular(fd)) {
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return FileOutcome::NotRegularFile;
+        return Refused(Because(S_ISDIR(status.st_mode) ? FileReason::Directory
+                                                       : FileReason::NotRegularFile));
     }
-    const bool written = WriteAll(fd, bytes);
-    const bool closed = CloseChecked(fd);
-    if (written && closed) {
-        return FileOutcome::Done;
+    return WriteAndClose(fd, bytes, path, created);
+}
+
+WrittenFile RewriteRegularFile(const std::string& path, std::string_view bytes,
+                               const FileIdentity& expected) {
+    struct stat status {};
+    const FileOutcome named = CheckName(path, status);
+    if (named.reason == FileReason::NotFound) {
+        // The file has vanished, as the player may have wanted: it is not made again unasked.
+        return Refused(named);
     }
-    if (created) {
-        ::unlink(path.c_str());
+    if (named.reason == FileReason::Directory || named.reason == FileReason::NotRegularFile ||
+        named.reason == FileReason::DanglingLink ||
+        (named.Done() && IdentityOf(status) != expected)) {
+        return Refused(Because(FileReason::Replaced));
     }
-    return FileOutcome::Failed;
+    if (!named.Done()) {
+        return Refused(named);
+    }
+    // A file made read-only is not rewritten, even by a user the system would let write it.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+        return Refused(Because(FileReason::PermissionDenied));
+    }
+    // Opened without O_TRUNC: nothing changes until the descriptor shows the same file.
+    const int fd = ::open(path.c_str(), O_WRONLY | OpenFlags);
+    if (fd < 0) {
+        return Refused(errno == ENOENT || errno == ENXIO ? Because(FileReason::Replaced)
+                                                         : FromErrno(errno));
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || IdentityOf(status) != expected) {
+        ::close(fd);
+        return Refused(Because(FileReason::Replaced));
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Refused(FromErrno(error));
+    }
+    return WriteAndClose(fd, bytes, path, false);
 }

@@ -1,58 +1,312 @@
-// Regular files on Windows, through the standard streams, with names in the local code page as
-// the toolkit encodes them. Named pipes there live outside the file system's ordinary names, so
-// the type check before opening, which refuses folders and devices, is enough.
+// Regular files on Windows, through the system's own calls so that a failure keeps its cause and
+// a written file its identity. Names come in UTF-8 and go to the system in UTF-16. A folder is
+// refused before anything is opened; a device or a pipe (such as NUL or \\.\pipe\name) is
+// recognised on the opened handle, which is closed again before anything is read or written.
 #include "RegularFile.h"
 
-#include <filesystem>
-#include <fstream>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
-namespace fs = std::filesystem;
+#include <algorithm>
+#include <array>
+#include <streambuf>
+#include <string>
 
 namespace {
 
-FileOutcome CheckName(const std::string& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(fs::path(path), error);
-    if (status.type() == fs::file_type::not_found) {
-        return FileOutcome::NotFound;
+FileOutcome Because(FileReason reason) { return {reason, {}}; }
+
+std::string Utf8(const wchar_t* text, int length) {
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) {
+        ::WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), size, nullptr, nullptr);
     }
-    if (error) {
-        return FileOutcome::Failed;
-    }
-    return fs::is_regular_file(status) ? FileOutcome::Done : FileOutcome::NotRegularFile;
+    return result;
 }
+
+// The system's own words for error, without the line break and the full stop it ends with.
+std::string SystemText(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string text = length ? Utf8(buffer, static_cast<int>(length)) : std::string();
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' ' ||
+                             text.back() == '.')) {
+        text.pop_back();
+    }
+    return text.empty() ? "Error " + std::to_string(error) : text;
+}
+
+FileOutcome FromError(DWORD error) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND: return Because(FileReason::NotFound);
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY: return Because(FileReason::FolderMissing);
+    case ERROR_ACCESS_DENIED: return Because(FileReason::PermissionDenied);
+    case ERROR_WRITE_PROTECT: return Because(FileReason::ReadOnlyFileSystem);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return Because(FileReason::NoSpace);
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_BUFFER_OVERFLOW: return Because(FileReason::NameTooLong);
+    default: return {FileReason::System, SystemText(error)};
+    }
+}
+
+// Windows paths are UTF-16; the framework's are UTF-8. A name that is not UTF-8 is refused
+// rather than turned into another name.
+bool Wide(const std::string& path, std::wstring& wide) {
+    const int size = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(),
+                                           static_cast<int>(path.size()), nullptr, 0);
+    if (size <= 0 && !path.empty()) {
+        return false;
+    }
+    wide.assign(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path.data(), static_cast<int>(path.size()),
+                          wide.data(), size);
+    return true;
+}
+
+// Whether one part of the name is longer than the file systems take; some report that as a
+// file that is not found.
+bool HasOverlongPart(const std::wstring& path) {
+    std::size_t part = 0;
+    for (const wchar_t c : path) {
+        part = c == L'\\' || c == L'/' ? 0 : part + 1;
+        if (part > 255) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The name as the system is given it. A full name of MAX_PATH or more is only reached through
+// the \\?\ form, which takes it as it is: so it is made whole and plain first.
+FileOutcome SystemName(const std::string& path, std::wstring& name) {
+    if (!Wide(path, name)) {
+        return {FileReason::System, SystemText(ERROR_NO_UNICODE_TRANSLATION)};
+    }
+    if (HasOverlongPart(name)) {
+        return Because(FileReason::NameTooLong);
+    }
+    if (name.size() < MAX_PATH || name.starts_with(L"\\\\?\\") ||
+        name.starts_with(L"\\\\.\\")) {
+        return {};
+    }
+    const DWORD size = ::GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    const DWORD length = size ? ::GetFullPathNameW(name.c_str(), size, full.data(), nullptr) : 0;
+    if (length == 0 || length >= size) {
+        return FromError(::GetLastError());
+    }
+    full.resize(length);
+    name = full.starts_with(L"\\\\") ? L"\\\\?\\UNC\\" + full.substr(2) : L"\\\\?\\" + full;
+    return {};
+}
+
+// What the name is now, before anything is opened. Attributes are those of a link itself, so
+// a link to nothing reads as a link that exists.
+FileOutcome CheckName(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return FromError(::GetLastError());
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return Because(FileReason::Directory);
+    }
+    return {};
+}
+
+// After CreateFileW said the file is not found, whether a link is left there.
+FileOutcome Missing(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return Because(FileReason::DanglingLink);
+    }
+    return Because(FileReason::NotFound);
+}
+
+FileOutcome FromError(DWORD error, const std::wstring& path) {
+    return error == ERROR_FILE_NOT_FOUND ? Missing(path) : FromError(error);
+}
+
+// Reading never stands in another program's way; while the file is written, others may read it.
+HANDLE Open(const std::wstring& path, DWORD access, DWORD disposition) {
+    const DWORD share = access == GENERIC_READ
+                            ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
+                            : FILE_SHARE_READ;
+    return ::CreateFileW(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+}
+
+bool IsDiskFile(HANDLE file) { return ::GetFileType(file) == FILE_TYPE_DISK; }
+
+bool Identify(HANDLE file, FileIdentity& identity) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(file, &info)) {
+        return false;
+    }
+    identity.device = info.dwVolumeSerialNumber;
+    identity.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+    identity.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    const FILETIME& written = info.ftLastWriteTime;
+    identity.modified = static_cast<std::int64_t>(
+        (std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime);
+    return true;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Empties the open file, writes bytes and closes it. The file systems stamp a changed file's
+// write time when its last handle closes, unless the program set that time itself: so it is set
+// here, and the identity read back from the handle, before closing. A file this write created is
+// deleted again when it fails.
+WrittenFile WriteAndClose(HANDLE file, std::string_view bytes, const std::wstring& path,
+                          bool created) {
+    WrittenFile result;
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    LARGE_INTEGER start{};
+    const bool done = ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) &&
+                      ::SetEndOfFile(file) && WriteAll(file, bytes) &&
+                      ::SetFileTime(file, nullptr, nullptr, &now) &&
+                      Identify(file, result.identity);
+    if (!done) {
+        result.outcome = FromError(::GetLastError());
+    }
+    if (!::CloseHandle(file) && done) {
+        result.outcome = FromError(::GetLastError());
+    }
+    if (!result.outcome.Done() && created) {
+        ::DeleteFileW(path.c_str());
+    }
+    return result;
+}
+
+WrittenFile Refused(FileOutcome outcome) { return {std::move(outcome), {}}; }
+
+// Reads from the handle only when the stream asks for more, and closes it at the end.
+class HandleBuffer : public std::streambuf {
+public:
+    explicit HandleBuffer(HANDLE file) : m_hFile(file) {}
+    ~HandleBuffer() override { ::CloseHandle(m_hFile); }
+    HandleBuffer(const HandleBuffer&) = delete;
+    HandleBuffer& operator=(const HandleBuffer&) = delete;
+
+protected:
+    int_type underflow() override {
+        DWORD count = 0;
+        if (!::ReadFile(m_hFile, m_buffer.data(), static_cast<DWORD>(m_buffer.size()), &count,
+                        nullptr) ||
+            count == 0) {
+            return traits_type::eof();
+        }
+        setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + count);
+        return traits_type::to_int_type(m_buffer[0]);
+    }
+
+private:
+    HANDLE m_hFile;
+    std::array<char, 4096> m_buffer{};
+};
+
+class HandleStream : public std::istream {
+public:
+    explicit HandleStream(HANDLE file) : std::istream(nullptr), m_buffer(file) { rdbuf(&m_buffer); }
+
+private:
+    HandleBuffer m_buffer;
+};
 
 }  // namespace
 
 OpenedFile OpenRegularFile(const std::string& path) {
-    if (const FileOutcome named = CheckName(path); named != FileOutcome::Done) {
-        return {named, nullptr};
+    std::wstring name;
+    if (FileOutcome named = SystemName(path, name); !named.Done()) {
+        return {std::move(named), nullptr};
     }
-    auto stream = std::make_unique<std::ifstream>(fs::path(path), std::ios::binary);
-    if (!*stream) {
-        return {FileOutcome::Failed, nullptr};
+    if (FileOutcome named = CheckName(name); !named.Done()) {
+        return {named.reason == FileReason::NotFound ? Missing(name) : std::move(named), nullptr};
     }
-    return {FileOutcome::Done, std::move(stream)};
+    const HANDLE file = Open(name, GENERIC_READ, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {FromError(::GetLastError(), name), nullptr};
+    }
+    if (!IsDiskFile(file)) {
+        ::CloseHandle(file);
+        return {Because(FileReason::NotRegularFile), nullptr};
+    }
+    return {{}, std::make_unique<HandleStream>(file)};
 }
 
-FileOutcome WriteRegularFile(const std::string& path, std::string_view bytes) {
-    const FileOutcome named = CheckName(path);
-    if (named == FileOutcome::NotRegularFile) {
-        return named;
+WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes) {
+    std::wstring name;
+    if (FileOutcome named = SystemName(path, name); !named.Done()) {
+        return Refused(std::move(named));
     }
-    const bool created = named == FileOutcome::NotFound;
-    std::ofstream out(fs::path(path), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        return FileOutcome::Failed;
+    if (FileOutcome named = CheckName(name); named.reason == FileReason::Directory) {
+        return Refused(std::move(named));
     }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (out) {
-        return FileOutcome::Done;
+    // Exclusive creation tells whether the file is ours to delete if the write fails; it also
+    // refuses a link that points nowhere.
+    bool created = true;
+    HANDLE file = Open(name, GENERIC_WRITE, CREATE_NEW);
+    if (file == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS) {
+        created = false;
+        file = Open(name, GENERIC_WRITE, OPEN_EXISTING);
     }
-    if (created) {
-        std::error_code ignored;
-        fs::remove(fs::path(path), ignored);
+    if (file == INVALID_HANDLE_VALUE) {
+        return Refused(FromError(::GetLastError(), name));
     }
-    return FileOutcome::Failed;
+    // Nothing is emptied before the handle shows a file on a disk.
+    if (!IsDiskFile(file)) {
+        ::CloseHandle(file);
+        return Refused(Because(FileReason::NotRegularFile));
+    }
+    return WriteAndClose(file, bytes, name, created);
+}
+
+WrittenFile RewriteRegularFile(const std::string& path, std::string_view bytes,
+                               const FileIdentity& expected) {
+    std::wstring name;
+    if (FileOutcome named = SystemName(path, name); !named.Done()) {
+        return Refused(std::move(named));
+    }
+    const FileOutcome named = CheckName(name);
+    if (named.reason == FileReason::Directory) {
+        return Refused(Because(FileReason::Replaced));
+    }
+    // A file that has vanished is not made again unasked; a read-only one fails to open below.
+    if (!named.Done()) {
+        return Refused(named);
+    }
+    const HANDLE file = Open(name, GENERIC_WRITE, OPEN_EXISTING);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return Refused(error == ERROR_FILE_NOT_FOUND ? Because(FileReason::Replaced)
+                                                     : FromError(error));
+    }
+    FileIdentity found;
+    if (!IsDiskFile(file) || !Identify(file, found) || found != expected) {
+        ::CloseHandle(file);
+        return Refused(Because(FileReason::Replaced));
+    }
+    return WriteAndClose(file, bytes, name, false);
 }

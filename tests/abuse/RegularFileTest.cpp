@@ -1,14 +1,17 @@
-// The file layer under the document's Open and Save: a failing write is a failure, and a name
-// swapped for a named pipe between the type check and the opening neither blocks nor passes.
+// The file layer under the document's Open and Save: a failing write is a failure with the
+// system's reason, a name swapped for a named pipe between the type check and the opening neither
+// blocks nor passes, and a rewrite never lands on a file swapped in for the one expected.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
 #include "framework/RegularFile.h"
+#include "framework/ShownFileName.h"
 #include "tests/shell/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -86,8 +90,8 @@ TEST_F(WriteFailureTest, FailedWriteOfANewFileIsReportedAndLeavesNoFile) {
     }
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + path +
-                                                 "\".\nThe file could not be written."});
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + ShownFileName(path) + "\".\n" +
+                                                 std::generic_category().message(EFBIG) + "."});
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(doc.GetPathName(), "");
 }
@@ -105,20 +109,22 @@ TEST_F(WriteFailureTest, FailedWriteOverAnExistingFileIsReported) {
     }
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + ShownFileName(path) + "\".\n" +
+                                                 std::generic_category().message(EFBIG) + "."});
     EXPECT_TRUE(fs::exists(path));
 }
 
-// Keeps replacing one name, atomically, by a regular file and by a named pipe, until stopped.
+// Keeps replacing one name, atomically, by one file and by another (hard links to them), until
+// stopped.
 class SwappingName {
 public:
-    SwappingName(const TempDir& dir, const std::string& contents) : m_path(dir / "swapped") {
-        WriteFile(dir / "regular", contents);
-        MakePipe(dir / "pipe");
-        WriteFile(m_path, contents);
-        m_thread = std::thread([this, &dir] {
-            const std::string sources[] = {dir / "regular", dir / "pipe"};
-            const std::string staging = dir / "staging";
+    SwappingName(const TempDir& dir, const std::string& first, const std::string& second)
+        : m_path(dir / "swapped") {
+        fs::create_hard_link(first, m_path);
+        m_thread = std::thread([this, first, second, staging = dir / "staging"] {
+            // Never a link to what the name already holds: rename would then do nothing, and
+            // leave the staging name behind.
+            const std::string sources[] = {second, first};
             for (int i = 0; !m_stop; ++i) {
                 fs::create_hard_link(sources[i % 2], staging);
                 fs::rename(staging, m_path);
@@ -140,6 +146,12 @@ private:
     std::thread m_thread;
 };
 
+// A regular file holding "regular", and a named pipe, in dir.
+void MakeFileAndPipe(const TempDir& dir) {
+    WriteFile(dir / "regular", "regular");
+    MakePipe(dir / "pipe");
+}
+
 // A hang must fail the test, not stall the suite until its timeout.
 class Deadline {
 public:
@@ -154,13 +166,14 @@ constexpr int Attempts = 20000;
 TEST(RegularFileRaceTest, OpeningANameSwappedForAPipeNeverBlocksAndNeverOpensThePipe) {
     TempDir dir;
     const Deadline deadline(60);
-    const SwappingName name(dir, "regular");
+    MakeFileAndPipe(dir);
+    const SwappingName name(dir, dir / "regular", dir / "pipe");
     int opened = 0;
     for (int i = 0; i < Attempts; ++i) {
         const OpenedFile file = OpenRegularFile(name.Path());
-        ASSERT_TRUE(file.outcome == FileOutcome::Done || file.outcome == FileOutcome::NotRegularFile)
-            << static_cast<int>(file.outcome);
-        if (file.outcome == FileOutcome::Done) {
+        ASSERT_TRUE(file.outcome.Done() || file.outcome.reason == FileReason::NotRegularFile)
+            << static_cast<int>(file.outcome.reason);
+        if (file.outcome.Done()) {
             std::string word;
             *file.stream >> word;
             ASSERT_EQ(word, "regular") << "a pipe was opened as the file";
@@ -173,17 +186,51 @@ TEST(RegularFileRaceTest, OpeningANameSwappedForAPipeNeverBlocksAndNeverOpensThe
 TEST(RegularFileRaceTest, SavingOntoANameSwappedForAPipeNeverBlocksAndWritesOnlyTheFile) {
     TempDir dir;
     const Deadline deadline(60);
+    MakeFileAndPipe(dir);
     int written = 0;
     {
-        const SwappingName name(dir, "regular");
+        const SwappingName name(dir, dir / "regular", dir / "pipe");
         for (int i = 0; i < Attempts; ++i) {
-            const FileOutcome outcome = WriteRegularFile(name.Path(), "regular");
-            written += outcome == FileOutcome::Done;
+            const WrittenFile file = WriteRegularFile(name.Path(), "regular");
+            ASSERT_TRUE(file.outcome.Done() || file.outcome.reason == FileReason::NotRegularFile)
+                << static_cast<int>(file.outcome.reason);
+            written += file.outcome.Done();
         }
     }
     EXPECT_GT(written, 0);
     EXPECT_EQ(ReadFile(dir / "regular"), "regular");
     EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+}
+
+// Another program's file, of the same size, keeps taking the name of ours: a rewrite that
+// looked at the name and then opened it would now and then empty theirs.
+TEST(RegularFileRaceTest, RewritingANameSwappedForAnotherFileNeverWritesTheOther) {
+    TempDir dir;
+    const Deadline deadline(60);
+    WriteFile(dir / "theirs", "their game");
+    const WrittenFile first = WriteRegularFile(dir / "ours", "our game!!");
+    ASSERT_TRUE(first.outcome.Done());
+    FileIdentity ours = first.identity;
+    int rewritten = 0;
+    int refused = 0;
+    {
+        const SwappingName name(dir, dir / "ours", dir / "theirs");
+        for (int i = 0; i < Attempts; ++i) {
+            const WrittenFile file = RewriteRegularFile(name.Path(), "our game!!", ours);
+            ASSERT_TRUE(file.outcome.Done() || file.outcome.reason == FileReason::Replaced)
+                << static_cast<int>(file.outcome.reason);
+            if (file.outcome.Done()) {
+                ours = file.identity;
+                ++rewritten;
+            } else {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(rewritten, 0);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(ReadFile(dir / "theirs"), "their game");
+    EXPECT_EQ(ReadFile(dir / "ours"), "our game!!");
 }
 
 }  // namespace

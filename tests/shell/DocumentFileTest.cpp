@@ -1,7 +1,9 @@
 // Open and Save of the game document against real files: nothing is read, zero bytes are
-// written, and a file the program did not write is never overwritten without asking.
+// written, a file the program did not write is never overwritten without asking, and a refusal
+// says why on a line of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
 #include "tests/shell/DocSnapshot.h"
 #include "tests/shell/TempDir.h"
@@ -86,7 +89,8 @@ TEST_P(RefusedOpenTest, SaysWhyAndChangesNothing) {
 
     EXPECT_FALSE(doc.OnOpenDocument(path));
 
-    EXPECT_EQ(messages, std::vector<std::string>{"Cannot open \"" + path + "\".\n" + GetParam().reason});
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot open \"" + ShownFileName(path) + "\".\n" +
+                                                 GetParam().reason});
     EXPECT_EQ(Snapshot(doc), before);
     EXPECT_EQ(doc.GetTitle(), "kept");
     EXPECT_EQ(doc.GetPathName(), "");
@@ -97,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedOpen{"Missing", [](const std::string&) {}, "The file does not exist."},
         RefusedOpen{"Directory", [](const std::string& p) { std::filesystem::create_directory(p); },
-                    "It is not a regular file."},
+                    "It is a folder, not a file."},
         RefusedOpen{"NamedPipe", MakePipe, "It is not a regular file."}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -118,12 +122,32 @@ TEST_F(DocumentFileTest, FirstSaveAsksForANameThenLaterSavesRewriteItWithoutAski
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(doc.GetTitle(), "saved");
 
-    WriteFile(path, "changed behind our back");
+    // Each rewrite leaves a file the next one recognises as its own.
+    doc.OnFileSave();
+    doc.OnFileSave();
     doc.OnFileSave();
 
     EXPECT_EQ(requests.size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(Snapshot(doc), before);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(messages.empty());
+}
+
+// Written over by someone else after our save: the next Save asks, as after Open, and what
+// they wrote is still there.
+TEST_F(DocumentFileTest, SaveAsksInsteadOfOverwritingAFileSomeoneElseWroteSince) {
+    const std::string path = dir / "saved";
+    answer = path;
+    doc.OnFileSave();
+    WriteFile(path, "changed behind our back");
+    answer.reset();
+
+    doc.OnFileSave();
+
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].proposedName, "Untitled");
+    EXPECT_EQ(ReadFile(path), "changed behind our back");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -194,7 +218,8 @@ TEST_P(RefusedSaveTest, SaysWhyKeepsTheGameAndAsksAgainNextTime) {
 
     doc.OnFileSave();
 
-    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + path + "\".\n" + GetParam().reason});
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + ShownFileName(path) + "\".\n" +
+                                                 GetParam().reason});
     EXPECT_EQ(Snapshot(doc), before);
     EXPECT_EQ(doc.GetPathName(), "");
     answer.reset();
@@ -206,10 +231,34 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedSaveTest,
     ::testing::Values(
         RefusedSave{"MissingDirectory", [](const std::string&) {}, "/file",
-                    "The file could not be written."},
+                    "The folder does not exist."},
         RefusedSave{"Directory", [](const std::string& p) { std::filesystem::create_directory(p); },
-                    "", "It is not a regular file."},
+                    "", "It is a folder, not a file."},
         RefusedSave{"NamedPipe", MakePipe, "", "It is not a regular file."}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A name with a line break, deep in folders that do not exist: the message keeps its two lines,
+// and the name it shows is short enough for the box to fit the screen.
+TEST_F(DocumentFileTest, RefusalShowsALongNameWithALineBreakOnOneShortLine) {
+    std::string path = dir.Path();
+    for (int i = 0; i < 20; ++i) {
+        path += "/no such folder";
+    }
+    path += "/two\nlines";
+    answer = path;
+
+    doc.OnFileSave();
+
+    const std::string shown = ShownFileName(path);
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + shown +
+                                                 "\".\nThe folder does not exist."});
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 0);
+    const auto characters = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
+    EXPECT_LE(characters(shown), 60);
+    EXPECT_TRUE(shown.starts_with(path.substr(0, 20))) << shown;
+    EXPECT_TRUE(shown.ends_with("/no such folder/two\\nlines")) << shown;
+}
 
 }  // namespace
