@@ -1,6 +1,5 @@
-// Boards for tests, drawn as pictures: one string per row, top row first, one character per cell.
-//   r b g y m c   the coloured marbles      w white marble    k black marble
-//   -             marked empty (8)          .  empty (9)
+// Boards for tests, drawn as pictures: one string per row, top row first, one character per cell,
+// in the letters of tests/support/BoardAlphabet.h.
 // A picture may be smaller than the board; the cells it does not cover are empty.
 #pragma once
 
@@ -11,18 +10,17 @@
 #include <vector>
 
 #include "model/PrismelDoc.h"
+#include "tests/support/BoardAlphabet.h"
 
 using BoardPicture = std::vector<std::string_view>;
 
-inline constexpr std::string_view PictureCells = "rbgymcwk-.";  // index = cell code
-
 inline CellCode CellFromPicture(char cell) {
-    const auto code = PictureCells.find(cell);
-    if (code == std::string_view::npos) {
+    const auto code = CellOfLetter(cell);
+    if (!code) {
         ADD_FAILURE() << "no cell is drawn as '" << cell << "'";
         return EmptyCell;
     }
-    return static_cast<CellCode>(code);
+    return *code;
 }
 
 inline void DrawBoard(CellCode (&board)[MaxBoardSize][MaxBoardSize], int columns, int rows,
@@ -46,10 +44,7 @@ inline std::vector<std::string> PictureOf(const CellCode (&board)[MaxBoardSize][
     std::vector<std::string> picture(rows, std::string(columns, '?'));
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
-            const CellCode code = board[c][r];
-            if (code >= 0 && code < CellCodeCount) {
-                picture[r][c] = PictureCells[code];
-            }
+            picture[r][c] = LetterOfCell(board[c][r]);
         }
     }
     return picture;

@@ -1,12 +1,16 @@
 // Placing the marbles: selection sampling cell by cell from one generator per document, seeded once.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "res/resource.h"
+#include "tests/core/CaseName.h"
 #include "tests/core/DocumentFixture.h"
+#include "tests/support/BoardAlphabet.h"
+#include "tests/support/PlacementModel.h"
 
 namespace {
 
@@ -14,38 +18,128 @@ using Placement = DocumentFixture;
 using Counts8 = std::array<int, MarbleKindCount>;
 using Picture = std::vector<std::string>;
 
-// Golden boards for one seed, checked against an independent model of the generator and of the
-// sampling. Placement uses mt19937 and its own modulo, whose results the language fixes, so they
-// hold on every platform.
+// Golden boards for one seed: the first game on the default settings, then the next game from the
+// same generator. Placement uses mt19937 and its own modulo, whose results the language fixes, so
+// they hold on every platform. They pin the document and the model alike, so that neither can
+// drift along with the other.
+constexpr unsigned GoldenSeed = 20240611u;
+const Picture FirstGolden{
+    "...g..y.",
+    ".c......",
+    "....b...",
+    "...k....",
+    "........",
+    "..r.....",
+    "......m.",
+    "......w.",
+};
+constexpr Counts8 SecondGoldenCounts{3, 2, 2, 1, 1, 1, 2, 2};
+const Picture SecondGolden{
+    "..r.rm",
+    ".y.kwg",
+    ".k..wb",
+    "..r...",
+    "cg.b..",
+};
+
 TEST_F(Placement, ASeededGeneratorDealsKnownBoards) {
-    m_doc.SetRandomEngine(std::mt19937(20240611u));
+    m_doc.SetRandomEngine(std::mt19937(GoldenSeed));
 
     ASSERT_TRUE(Execute(ID_FILE_NEW));
-    EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 8, 8), (Picture{
-                                                       "...g..y.",
-                                                       ".c......",
-                                                       "....b...",
-                                                       "...k....",
-                                                       "........",
-                                                       "..r.....",
-                                                       "......m.",
-                                                       "......w.",
-                                                   }));
+    EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 8, 8), FirstGolden);
     ASSERT_TRUE(Execute(ID_GAME_DONE));
 
     // The next game draws on from where the first stopped: one number per cell, 64 so far.
     m_doc.SetBoardSize(6, 5);
-    m_doc.SetMarbleCounts(Counts8{3, 2, 2, 1, 1, 1, 2, 2});
+    m_doc.SetMarbleCounts(SecondGoldenCounts);
     ASSERT_TRUE(Execute(ID_FILE_NEW));
-    EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 6, 5), (Picture{
-                                                       "..r.rm",
-                                                       ".y.kwg",
-                                                       ".k..wb",
-                                                       "..r...",
-                                                       "cg.b..",
-                                                   }));
-    EXPECT_EQ(Counts(m_doc), (Counts8{3, 2, 2, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 6, 5), SecondGolden);
+    EXPECT_EQ(Counts(m_doc), SecondGoldenCounts);
 }
+
+TEST(PlacementModel, DealsTheGoldenBoards) {
+    std::mt19937 engine(GoldenSeed);
+    const ModelledDeal first = ModelPlacement(engine, 8, 8, Counts8{1, 1, 1, 1, 1, 1, 1, 1});
+    EXPECT_EQ(first.picture, FirstGolden);
+    EXPECT_EQ(first.counts, (Counts8{1, 1, 1, 1, 1, 1, 1, 1}));
+    const ModelledDeal second = ModelPlacement(engine, 6, 5, SecondGoldenCounts);
+    EXPECT_EQ(second.picture, SecondGolden);
+    EXPECT_EQ(second.counts, SecondGoldenCounts);
+}
+
+// Games dealt in a row from one seeded generator, each with the counts the one before left.
+struct DealCase {
+    const char* what;
+    unsigned seed;
+    int columns;
+    int rows;
+    Counts8 requested;
+    Counts8 dealt;  // the counts after the first game, from the rules alone
+    int games;
+};
+
+void PrintTo(const DealCase& c, std::ostream* out) { *out << c.what; }
+
+const DealCase DealCases[] = {
+    {"default settings, three games", 1, 8, 8, {1, 1, 1, 1, 1, 1, 1, 1},
+     {1, 1, 1, 1, 1, 1, 1, 1}, 3},
+    {"seed zero", 0, 8, 8, {2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2, 2, 2}, 1},
+    {"largest seed", 4294967295u, 10, 6, {1, 0, 3, 0, 2, 0, 4, 1}, {1, 0, 3, 0, 2, 0, 4, 1}, 2},
+    // The same seed and counts on a board and its transpose: a swap of columns and rows shows.
+    {"tall narrow board", 99, 4, 32, {5, 5, 5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5}, 1},
+    {"wide flat board", 99, 32, 4, {5, 5, 5, 5, 5, 5, 5, 5}, {5, 5, 5, 5, 5, 5, 5, 5}, 1},
+    {"largest board, nine of each", 7, 32, 32, {9, 9, 9, 9, 9, 9, 9, 9},
+     {9, 9, 9, 9, 9, 9, 9, 9}, 2},
+    {"largest board, 1016 marbles in 1024 cells", 11, 32, 32,
+     {127, 127, 127, 127, 127, 127, 127, 127}, {127, 127, 127, 127, 127, 127, 127, 127}, 1},
+    {"exactly as many marbles as cells", 5, 5, 7, {4, 0, 3, 9, 1, 2, 7, 9},
+     {4, 0, 3, 9, 1, 2, 7, 9}, 2},
+    {"more marbles than cells", 3, 4, 4, {9, 9, 9, 9, 9, 9, 9, 9}, {9, 7, 0, 0, 0, 0, 0, 0}, 2},
+    {"more marbles than cells, high codes only", 8, 4, 4, {0, 0, 0, 0, 0, 0, 9, 9},
+     {0, 0, 0, 0, 0, 0, 9, 7}, 2},
+    {"one kind fills the board, one marble left over", 4, 4, 4, {0, 0, 0, 0, 0, 16, 1, 0},
+     {0, 0, 0, 0, 0, 16, 0, 0}, 1},
+    {"no marbles", 2, 6, 6, {0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0}, 2},
+    {"a single black marble", 12, 4, 4, {0, 0, 0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0, 0, 1}, 3},
+};
+
+class DealsAsTheModel : public DocumentFixture, public testing::WithParamInterface<DealCase> {};
+
+TEST_P(DealsAsTheModel, BoardAndCounts) {
+    const DealCase& c = GetParam();
+    m_doc.SetBoardSize(c.columns, c.rows);
+    m_doc.SetMarbleCounts(c.requested);
+    m_doc.SetRandomEngine(std::mt19937(c.seed));
+    std::mt19937 engine(c.seed);
+    Counts8 counts = c.requested;
+    for (int game = 1; game <= c.games; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        m_doc.m_bGameOver = true;
+        ASSERT_TRUE(Execute(ID_FILE_NEW));
+        const ModelledDeal expected = ModelPlacement(engine, c.columns, c.rows, counts);
+        if (game == 1) {
+            EXPECT_EQ(expected.counts, c.dealt) << "the model lowers the counts against the rules";
+        }
+        // The model's picture holds what its counts say, and nothing it cannot hold.
+        Counts8 drawn{};
+        for (const std::string& row : expected.picture) {
+            for (char letter : row) {
+                const auto code = CellOfLetter(letter);
+                ASSERT_TRUE(code && (*code < MarbleKindCount || *code == EmptyCell)) << letter;
+                if (*code < MarbleKindCount) {
+                    ++drawn[*code];
+                }
+            }
+        }
+        EXPECT_EQ(drawn, expected.counts);
+
+        EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, c.columns, c.rows), expected.picture);
+        EXPECT_EQ(Counts(m_doc), expected.counts);
+        counts = expected.counts;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placement, DealsAsTheModel, testing::ValuesIn(DealCases), CaseName{});
 
 TEST_F(Placement, TheSameSeedDealsTheSameBoard) {
     CPrismelDoc other;

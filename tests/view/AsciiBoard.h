@@ -1,16 +1,15 @@
-// Boards written as pictures, one string per row: r b g y m c w k for the marbles, '.' for an
-// empty cell and 'x' for a cell marked empty.
+// Boards written as pictures, one string per row, in the letters of tests/support/BoardAlphabet.h.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "model/PrismelDoc.h"
+#include "tests/support/BoardAlphabet.h"
 
+// A character outside the alphabet reads as an empty cell.
 inline CellCode CellFromLetter(char letter) {
-    constexpr std::string_view Letters = "rbgymcwkx";
-    const auto at = Letters.find(letter);
-    return at == std::string_view::npos ? CellCode{EmptyCell} : static_cast<CellCode>(at);
+    return CellOfLetter(letter).value_or(CellCode{EmptyCell});
 }
 
 // Sets the document's size to the picture's and writes it into `board` (m_HiddenBoard or
