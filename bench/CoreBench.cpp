@@ -1,28 +1,37 @@
-// Benchmarks of the game core: long traces on the largest board in both modes, and one placement
-// of marbles on it. Run: build/default/bench/prismel_core_bench
+// Benchmarks of the game core: long traces on the largest board in both modes, by the tracer and,
+// side by side in the same run, by the previous fused tracer (bench/BaselineTracer.cpp); and one
+// placement of marbles on that board. Run: build/default/bench/prismel_core_bench; see
+// bench/RESULTS.md for how the figures there were taken.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <string_view>
 
+#include "bench/BaselineTracer.h"
+#include "framework/Dc.h"
 #include "model/PrismelDoc.h"
 #include "view/BeamTracer.h"
 
 namespace {
 
 // What the view's surface would be asked to do, without the pixels: only the trace is measured.
-class CNullSurface : public CFillSurface {
+class CNullDC : public CDC {
 public:
     void FillSolidRect(const CRect&, int) override {}
+    void DrawPicture(int, CPoint) override {}
+    CRect TakeChangedRect() override { return {}; }
 };
 
 // In Preview every step fills one lane per colour it carries, so the fills of a preview over the
 // same marbles count the trace's colour-steps: the steps of each colour, added up over the six.
-class CCountingSurface : public CFillSurface {
+class CCountingDC : public CNullDC {
 public:
     void FillSolidRect(const CRect&, int) override { ++m_nFills; }
     int m_nFills = 0;
 };
+
+// FireBeam of the tracer or of the baseline.
+using FireFunction = void (*)(const CPrismelDoc*, CDC*, int, int, ColourMask, BeamMode);
 
 // The longest trace we found, for white light fired from the left port of row 0: 8,463
 // colour-steps in 8,433 steps, against 4,097 per colour at most (4 C R + 1) and 2,058 for the
@@ -100,24 +109,32 @@ void CopyHiddenToGuesses(CPrismelDoc& doc) {
     }
 }
 
-template <void (*Draw)(CPrismelDoc&)>
-void LongTrace(benchmark::State& state) {
+// White light fired from the left port of row 0, in the mode of the benchmark's argument. The
+// colour-steps are counted through the same tracer, so both tracers show that they took the path.
+void LongTrace(benchmark::State& state, void (*draw)(CPrismelDoc&), FireFunction fire) {
     CPrismelDoc doc;
     doc.SetBoardSize(MaxBoardSize, MaxBoardSize);
-    Draw(doc);
+    draw(doc);
     CopyHiddenToGuesses(doc);
     const auto mode = static_cast<BeamMode>(state.range(0));
-    CNullSurface surface;
+    CNullDC dc;
     for (auto _ : state) {
-        FireBeam(&doc, &surface, -1, 0, WhiteLight, mode);
+        fire(&doc, &dc, -1, 0, WhiteLight, mode);
     }
-    CCountingSurface counter;
-    FireBeam(&doc, &counter, -1, 0, WhiteLight, Preview);
+    CCountingDC counter;
+    fire(&doc, &counter, -1, 0, WhiteLight, Preview);
     state.counters["colour_steps"] = counter.m_nFills;
 }
-BENCHMARK(LongTrace<DrawAnnealedBoard>)->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
-BENCHMARK(LongTrace<DrawSerpentineBoard>)->ArgName("real")->Arg(Preview)->Arg(Real)
-    ->Unit(benchmark::kMicrosecond);
+// "split" is the tracer the program uses, the walk handing each step to the lane painter;
+// "fused" is the previous tracer.
+BENCHMARK_CAPTURE(LongTrace, annealed_split, DrawAnnealedBoard, &FireBeam)
+    ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LongTrace, annealed_fused, DrawAnnealedBoard, &baseline::FireBeam)
+    ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LongTrace, serpentine_split, DrawSerpentineBoard, &FireBeam)
+    ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LongTrace, serpentine_fused, DrawSerpentineBoard, &baseline::FireBeam)
+    ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
 
 void PlaceMarblesOn32x32(benchmark::State& state) {
     CPrismelDoc doc;

@@ -5,14 +5,17 @@
 #include <cstdlib>
 #include <random>
 
+#include "framework/Dc.h"
 #include "model/PrismelDoc.h"
 #include "view/BeamTracer.h"
 
 namespace {
 
-struct FillCounter : CFillSurface {
+struct FillCounter : CDC {
     long fills = 0;
     void FillSolidRect(const CRect&, int) override { ++fills; }
+    void DrawPicture(int, CPoint) override {}
+    CRect TakeChangedRect() override { return {}; }
 };
 
 long PreviewFills(const CPrismelDoc& doc) {

@@ -1,23 +1,18 @@
-// A drawing surface over a QPainter, handed to a view's OnDraw. It also serves the beam tracer,
-// whose fills name their colour by light-colour bit.
+// A drawing surface, the one way anything paints a view: fill a rectangle with a colour of the
+// view's palette, copy a picture of the view's picture list, and say which rectangle changed.
+// The view's pixel surface implements it, and recording surfaces in tests do too.
 #pragma once
 
-#include <QColor>
+#include "framework/Types.h"
 
-#include "FillSurface.h"
-
-class QPainter;
-
-class CDC : public CFillSurface {
+class CDC {
 public:
-    explicit CDC(QPainter& painter) : m_painter(painter) {}
-
-    // Fills with the display colour of colour bit brush; a bit outside 0..5 draws nothing.
-    void FillSolidRect(const CRect& rect, int brush) override;
-    void FillSolidRect(const CRect& rect, const QColor& colour);
-
-    QPainter& Painter() const { return m_painter; }
-
-private:
-    QPainter& m_painter;
+    virtual ~CDC() = default;
+    // Fills rect (right and bottom exclusive) with palette colour `colour`; an index outside the
+    // palette fills nothing. Drawing is immediate and in call order: later covers earlier.
+    virtual void FillSolidRect(const CRect& rect, int colour) = 0;
+    // Copies picture number `picture` whole, its top-left corner at `at`; a missing one draws nothing.
+    virtual void DrawPicture(int picture, CPoint at) = 0;
+    // The bounding rectangle of everything drawn since the last call; empty when nothing was.
+    virtual CRect TakeChangedRect() = 0;
 };

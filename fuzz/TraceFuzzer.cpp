@@ -1,6 +1,7 @@
 // libFuzzer target for the beam tracer: any board, any cell codes, any port, either mode. It checks
-// that a trace ends within its step bound, paints only inside the view's drawing, and in Real mode
-// lets each colour out through at most one port and paints nothing over the cells.
+// that a trace ends within its step bound, paints only inside the view's drawing, draws no
+// picture, in Real mode lets each colour out through at most one port and paints nothing over the
+// cells, and paints fill for fill, in order, what the recursive reference tracing paints.
 //
 // Input layout, one byte each, missing bytes read as 0 (a code byte of 0 reads as EmptyCell):
 //   0 columns (4 + b % 29)   1 rows (4 + b % 29)   2 side of the port: b % 4 is left, right, top, bottom
@@ -11,9 +12,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
-#include "framework/FillSurface.h"
 #include "model/PrismelDoc.h"
+#include "tests/support/RecordingDC.h"
+#include "tests/support/ReferenceTrace.h"
 #include "view/BeamTracer.h"
 #include "view/BoardGeometry.h"
 
@@ -30,16 +33,17 @@ private:
     std::size_t m_at = 0;
 };
 
-[[noreturn]] void Fault(const char* what, const CRect& rect, int brush) {
-    std::fprintf(stderr, "trace fault: %s (fill %d,%d,%d,%d with brush %d)\n", what, rect.left, rect.top,
-                 rect.right, rect.bottom, brush);
+[[noreturn]] void Fault(const char* what, const CRect& rect, int colour) {
+    std::fprintf(stderr, "trace fault: %s (fill %d,%d,%d,%d with colour %d)\n", what, rect.left, rect.top,
+                 rect.right, rect.bottom, colour);
     std::abort();
 }
 
-// Checks every fill as it comes, so a runaway trace is stopped at its first fill past the bound.
-class CheckingSurface : public CFillSurface {
+// Checks every fill as it comes, so a runaway trace is stopped at its first fill past the bound,
+// and records it for the comparison with the reference.
+class CCheckingDC : public CRecordingDC {
 public:
-    CheckingSurface(const CPrismelDoc& doc, BeamMode mode)
+    CCheckingDC(const CPrismelDoc& doc, BeamMode mode)
         : m_width(BoardPixels(doc.m_nColumns)),
           m_height(BoardPixels(doc.m_nRows)),
           m_boardRight(BOARD_MARGIN + CELL_SIZE * doc.m_nColumns),
@@ -49,22 +53,28 @@ public:
           m_fillsPerColour(mode == Preview ? 4 * doc.m_nColumns * doc.m_nRows + 1 : 1),
           m_real(mode != Preview) {}
 
-    void FillSolidRect(const CRect& rect, int brush) override {
-        if (brush < 0 || brush >= ColourCount) {
-            Fault("brush outside the six colours", rect, brush);
+    void FillSolidRect(const CRect& rect, int colour) override {
+        CRecordingDC::FillSolidRect(rect, colour);
+        if (colour < 0 || colour >= ColourCount) {
+            Fault("a colour outside the six", rect, colour);
         }
-        if (++m_fills[static_cast<std::size_t>(brush)] > m_fillsPerColour) {
+        if (++m_fillsOfColour[static_cast<std::size_t>(colour)] > m_fillsPerColour) {
             Fault(m_real ? "a colour left through more than one port" : "a colour made more steps than 4CR + 1",
-                  rect, brush);
+                  rect, colour);
         }
         if (rect.IsEmpty() || rect.left < 0 || rect.top < 0 || rect.right > m_width || rect.bottom > m_height) {
-            Fault("fill outside the view's drawing", rect, brush);
+            Fault("fill outside the view's drawing", rect, colour);
         }
         const bool overCells = rect.left < m_boardRight && rect.right > BOARD_MARGIN &&
                                rect.top < m_boardBottom && rect.bottom > BOARD_MARGIN;
         if (m_real && overCells) {
-            Fault("Real light painted over the board", rect, brush);
+            Fault("Real light painted over the board", rect, colour);
         }
+    }
+
+    void DrawPicture(int picture, CPoint at) override {
+        std::fprintf(stderr, "trace fault: the trace drew picture %d at %d,%d\n", picture, at.x, at.y);
+        std::abort();
     }
 
 private:
@@ -74,11 +84,33 @@ private:
     int m_boardBottom;
     int m_fillsPerColour;
     bool m_real;
-    std::array<int, ColourCount> m_fills{};
+    std::array<int, ColourCount> m_fillsOfColour{};
 };
 
 CellCode ToCode(std::uint8_t byte) {
     return byte == 0 ? EmptyCell : static_cast<CellCode>(byte % CellCodeCount);
+}
+
+// Fires the light through dc and holds its fills against the reference tracing's, one by one.
+void FireAndCompare(const CPrismelDoc& doc, int column, int row, ColourMask colours, BeamMode mode) {
+    CCheckingDC dc(doc, mode);
+    FireBeam(&doc, &dc, column, row, colours, mode);
+    const std::vector<Fill> fills = dc.Fills();
+    const std::vector<ReferenceFill> expected = ReferenceShot(doc.m_HiddenBoard, doc.m_GuessBoard, doc.m_nColumns,
+                                                              doc.m_nRows, column, row, mode != Preview, colours);
+    for (std::size_t i = 0; i < fills.size() || i < expected.size(); ++i) {
+        if (i >= expected.size()) {
+            Fault("a fill the reference does not make", fills[i].rect, fills[i].colour);
+        }
+        if (i >= fills.size()) {
+            Fault("a fill the reference makes is missing", expected[i].rect, expected[i].colour);
+        }
+        if (fills[i].rect != expected[i].rect || fills[i].colour != expected[i].colour) {
+            std::fprintf(stderr, "fill %zu: the reference makes %d,%d,%d,%d with colour %d\n", i, expected[i].rect.left,
+                         expected[i].rect.top, expected[i].rect.right, expected[i].rect.bottom, expected[i].colour);
+            Fault("a fill unlike the reference's", fills[i].rect, fills[i].colour);
+        }
+    }
 }
 
 }  // namespace
@@ -122,11 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 doc.m_GuessBoard[c][r] = doc.m_HiddenBoard[c][r];
             }
         }
-        CheckingSurface counting(doc, Preview);
-        FireBeam(&doc, &counting, column, row, colours, Preview);
+        FireAndCompare(doc, column, row, colours, Preview);
     }
-
-    CheckingSurface surface(doc, mode);
-    FireBeam(&doc, &surface, column, row, colours, mode);
+    FireAndCompare(doc, column, row, colours, mode);
     return 0;
 }

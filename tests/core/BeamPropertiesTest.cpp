@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/PrismelDoc.h"
-#include "tests/core/RecordingSurface.h"
+#include "tests/support/RecordingDC.h"
 #include "view/BeamTracer.h"
 #include "view/BoardGeometry.h"
 
@@ -20,35 +20,40 @@ constexpr ColourMask White = 63;
 // Records like its base, checks that each fill lies in the drawing, and stops a runaway trace: a
 // trace of n colours makes at most n (4 C R + 1) steps that carry light, each filling one lane
 // per colour.
-class CCheckingSurface : public CRecordingSurface {
+class CCheckingDC : public CRecordingDC {
 public:
-    CCheckingSurface(int columns, int rows, int colours)
+    CCheckingDC(int columns, int rows, int colours)
         : m_nWidth(BoardPixels(columns)), m_nHeight(BoardPixels(rows)),
           m_nMaxFills(colours * (4 * columns * rows + 1)) {}
 
-    void FillSolidRect(const CRect& rect, int brush) override {
+    void FillSolidRect(const CRect& rect, int colour) override {
         EXPECT_TRUE(0 <= rect.left && rect.left < rect.right && rect.right <= m_nWidth &&
                     0 <= rect.top && rect.top < rect.bottom && rect.bottom <= m_nHeight)
-            << Fill{rect, brush} << " outside the drawing of " << m_nWidth << " x " << m_nHeight;
-        EXPECT_TRUE(brush >= 0 && brush < ColourCount) << brush;
-        CRecordingSurface::FillSolidRect(rect, brush);
-        if (static_cast<int>(m_fills.size()) > m_nMaxFills) {
+            << Fill{rect, colour} << " outside the drawing of " << m_nWidth << " x " << m_nHeight;
+        EXPECT_TRUE(colour >= 0 && colour < ColourCount) << colour;
+        CRecordingDC::FillSolidRect(rect, colour);
+        if (static_cast<int>(Drawings().size()) > m_nMaxFills) {
             throw std::runtime_error("trace ran past its step bound");
         }
     }
 
+    void DrawPicture(int picture, CPoint at) override {
+        ADD_FAILURE() << "the trace drew " << Picture{picture, at};
+        CRecordingDC::DrawPicture(picture, at);
+    }
+
     std::array<int, ColourCount> FillsPerColour() const {
         std::array<int, ColourCount> counts{};
-        for (const Fill& fill : m_fills) {
-            ++counts.at(fill.brush);
+        for (const Fill& fill : Fills()) {
+            ++counts.at(fill.colour);
         }
         return counts;
     }
 
-    std::vector<Fill> FillsOfColour(int brush) const {
+    std::vector<Fill> FillsOfColour(int colour) const {
         std::vector<Fill> fills;
-        for (const Fill& fill : m_fills) {
-            if (fill.brush == brush) {
+        for (const Fill& fill : Fills()) {
+            if (fill.colour == colour) {
                 fills.push_back(fill);
             }
         }
@@ -124,27 +129,27 @@ protected:
 TEST_F(BeamProperties, EveryTraceEndsWithinTheStepBound) {
     ForEveryPortOfManyBoards([](const CPrismelDoc& doc, Port port) {
         const int bound = 4 * doc.m_nColumns * doc.m_nRows + 1;
-        CCheckingSurface preview(doc.m_nColumns, doc.m_nRows, ColourCount);
+        CCheckingDC preview(doc.m_nColumns, doc.m_nRows, ColourCount);
         FireBeam(&doc, &preview, port.column, port.row, White, Preview);
         for (int colour = 0; colour < ColourCount; ++colour) {
             EXPECT_LE(preview.FillsPerColour()[colour], bound) << "colour " << colour;
         }
         // Real light runs the same course through the same marbles, painting only the exits.
-        CCheckingSurface real(doc.m_nColumns, doc.m_nRows, ColourCount);
+        CCheckingDC real(doc.m_nColumns, doc.m_nRows, ColourCount);
         FireBeam(&doc, &real, port.column, port.row, White, Real);
     });
 }
 
 TEST_F(BeamProperties, InRealModeEachColourLeavesByAtMostOnePortInTheMargin) {
     ForEveryPortOfManyBoards([](const CPrismelDoc& doc, Port port) {
-        CCheckingSurface surface(doc.m_nColumns, doc.m_nRows, ColourCount);
-        FireBeam(&doc, &surface, port.column, port.row, White, Real);
+        CCheckingDC dc(doc.m_nColumns, doc.m_nRows, ColourCount);
+        FireBeam(&doc, &dc, port.column, port.row, White, Real);
         for (int colour = 0; colour < ColourCount; ++colour) {
-            EXPECT_LE(surface.FillsPerColour()[colour], 1) << "colour " << colour;
+            EXPECT_LE(dc.FillsPerColour()[colour], 1) << "colour " << colour;
         }
         const int boardRight = BOARD_MARGIN + CELL_SIZE * doc.m_nColumns;
         const int boardBottom = BOARD_MARGIN + CELL_SIZE * doc.m_nRows;
-        for (const Fill& fill : surface.m_fills) {
+        for (const Fill& fill : dc.Fills()) {
             const CRect& r = fill.rect;
             EXPECT_TRUE(r.right <= BOARD_MARGIN || r.left >= boardRight || r.bottom <= BOARD_MARGIN ||
                         r.top >= boardBottom)
@@ -157,12 +162,12 @@ TEST_F(BeamProperties, InRealModeEachColourLeavesByAtMostOnePortInTheMargin) {
 TEST_F(BeamProperties, EachColourFollowsItsOwnPath) {
     ForEveryPortOfManyBoards([](const CPrismelDoc& doc, Port port) {
         for (BeamMode mode : {Preview, Real}) {
-            CCheckingSurface white(doc.m_nColumns, doc.m_nRows, ColourCount);
+            CCheckingDC white(doc.m_nColumns, doc.m_nRows, ColourCount);
             FireBeam(&doc, &white, port.column, port.row, White, mode);
             for (int colour = 0; colour < ColourCount; ++colour) {
-                CCheckingSurface alone(doc.m_nColumns, doc.m_nRows, 1);
+                CCheckingDC alone(doc.m_nColumns, doc.m_nRows, 1);
                 FireBeam(&doc, &alone, port.column, port.row, static_cast<ColourMask>(1 << colour), mode);
-                EXPECT_EQ(alone.m_fills, white.FillsOfColour(colour)) << "colour " << colour << ", mode "
+                EXPECT_EQ(alone.Fills(), white.FillsOfColour(colour)) << "colour " << colour << ", mode "
                                                                       << int{mode};
             }
         }

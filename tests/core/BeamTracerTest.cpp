@@ -10,7 +10,7 @@
 
 #include "tests/core/BoardPicture.h"
 #include "tests/core/CaseName.h"
-#include "tests/core/RecordingSurface.h"
+#include "tests/support/RecordingDC.h"
 #include "view/BeamTracer.h"
 
 namespace {
@@ -74,7 +74,7 @@ const TraceCase TraceCases[] = {
      {{{294, 45, 321, 49}, 0}, {{294, 49, 321, 53}, 1}, {{294, 53, 321, 57}, 2},
       {{294, 57, 321, 61}, 3}, {{294, 61, 321, 65}, 4}, {{294, 65, 321, 69}, 5}}},
     {"preview, no marbles: one band across the row", 8, 8, {}, -1, 0, White, Preview, EmptyRowPreview},
-    {"preview, marked-empty cells pass light like empty ones", 8, 8, {"-.-.-.--"}, -1, 0, White, Preview,
+    {"preview, marked-empty cells pass light like empty ones", 8, 8, {"x.x.x.xx"}, -1, 0, White, Preview,
      EmptyRowPreview},
     {"real, a red marble splits the light, straight on first", 8, 8, {"...r"}, -1, 0, White, Real,
      Then({Horizontal(294, 321, 45, Blue | Green | Cyan), Vertical(135, 5, 30, Yellow),
@@ -146,33 +146,34 @@ TEST_P(BeamTrace, PaintsExactlyTheseFillsInThisOrder) {
     DrawBoard(read, c.columns, c.rows, c.board);
     std::fill_n(&unread[0][0], MaxBoardSize * MaxBoardSize, BlackMarble);
 
-    CRecordingSurface surface;
-    FireBeam(&doc, &surface, c.column, c.row, c.colours, c.mode);
-    EXPECT_EQ(surface.m_fills, c.fills);
+    CRecordingDC dc;
+    FireBeam(&doc, &dc, c.column, c.row, c.colours, c.mode);
+    EXPECT_EQ(dc.Fills(), c.fills);
+    EXPECT_TRUE(dc.Pictures().empty()) << "light is only ever filled";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BeamTrace, testing::ValuesIn(TraceCases), CaseName());
 
 TEST(BeamTracer, NoDocumentOrNoSurfaceDoesNothing) {
     CPrismelDoc doc;
-    CRecordingSurface surface;
-    FireBeam(nullptr, &surface, -1, 0, White, Real);
-    FireBeam(nullptr, &surface, -1, 0, White, Preview);
-    EXPECT_TRUE(surface.m_fills.empty());
+    CRecordingDC dc;
+    FireBeam(nullptr, &dc, -1, 0, White, Real);
+    FireBeam(nullptr, &dc, -1, 0, White, Preview);
+    EXPECT_TRUE(dc.Drawings().empty());
     FireBeam(&doc, nullptr, -1, 0, White, Real);
     FireBeam(&doc, nullptr, -1, 0, White, Preview);
 }
 
 TEST(BeamTracer, ADirectionOutsideZeroToThreePaintsNothing) {
     CPrismelDoc doc;
-    CRecordingSurface surface;
+    CRecordingDC dc;
     for (Direction direction : {Direction{4}, Direction{5}, Direction{128}, Direction{255}}) {
         for (BeamMode mode : {Preview, Real}) {
-            TraceBeam(doc, surface, 0, 0, direction, White, mode);  // inside the board
-            TraceBeam(doc, surface, 8, 0, direction, White, mode);  // just outside it
+            TraceBeam(doc, dc, 0, 0, direction, White, mode);  // inside the board
+            TraceBeam(doc, dc, 8, 0, direction, White, mode);  // just outside it
         }
     }
-    EXPECT_TRUE(surface.m_fills.empty());
+    EXPECT_TRUE(dc.Drawings().empty());
 }
 
 // Light from a port never circles, but light started inside the board can: four marbles that turn
@@ -180,30 +181,30 @@ TEST(BeamTracer, ADirectionOutsideZeroToThreePaintsNothing) {
 // no more steps than any trace from a port may take.
 TEST(BeamTracer, LightStartedInsideALoopOfMarblesStillEnds) {
     // Gives up well past the bound, so that a trace that circles fails rather than hangs.
-    struct CGivingUpSurface : CRecordingSurface {
-        void FillSolidRect(const CRect& rect, int brush) override {
-            CRecordingSurface::FillSolidRect(rect, brush);
-            if (m_fills.size() > 100000) {
+    struct CGivingUpDC : CRecordingDC {
+        void FillSolidRect(const CRect& rect, int colour) override {
+            CRecordingDC::FillSolidRect(rect, colour);
+            if (Drawings().size() > 100000) {
                 throw std::length_error("the trace does not end");
             }
         }
     };
     CPrismelDoc doc;
     DrawBoard(doc.m_GuessBoard, 8, 8, {"", "", "..y..y", "", "", "..y..y"});
-    CGivingUpSurface surface;
-    EXPECT_NO_THROW(TraceBeam(doc, surface, 3, 2, Right, Red, Preview));
-    EXPECT_GT(surface.m_fills.size(), 12u);  // it went round more than once
-    EXPECT_LE(surface.m_fills.size(), static_cast<std::size_t>(ColourCount * (4 * 8 * 8 + 1)));
+    CGivingUpDC dc;
+    EXPECT_NO_THROW(TraceBeam(doc, dc, 3, 2, Right, Red, Preview));
+    EXPECT_GT(dc.Fills().size(), 12u);  // it went round more than once
+    EXPECT_LE(dc.Fills().size(), static_cast<std::size_t>(ColourCount * (4 * 8 * 8 + 1)));
 }
 
 // Exit stripes beside the left and top ports lie 5..30 pixels from the view's edge, wherever the
 // step that paints them lies off the board.
 TEST(BeamTracer, LeftAndTopExitStripesAreFixedInTheMargin) {
     CPrismelDoc doc;
-    CRecordingSurface surface;
-    TraceBeam(doc, surface, -2, 1, Left, Red, Real);
-    TraceBeam(doc, surface, 2, -3, Up, Red, Real);
-    EXPECT_EQ(surface.m_fills, Then({Horizontal(5, 30, 75, Red), Vertical(105, 5, 30, Red)}));
+    CRecordingDC dc;
+    TraceBeam(doc, dc, -2, 1, Left, Red, Real);
+    TraceBeam(doc, dc, 2, -3, Up, Red, Real);
+    EXPECT_EQ(dc.Fills(), Then({Horizontal(5, 30, 75, Red), Vertical(105, 5, 30, Red)}));
 }
 
 }  // namespace

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
-#include "ReferenceTrace.h"
 #include "model/PrismelDoc.h"
+#include "tests/support/RecordingDC.h"
+#include "tests/support/ReferenceTrace.h"
 #include "view/BeamTracer.h"
 
 namespace {
 
-struct Recorder : CFillSurface {
-    std::vector<ReferenceFill> fills;
-    void FillSolidRect(const CRect& rect, int brush) override { fills.push_back({rect, brush}); }
-};
+std::vector<ReferenceFill> AsReferenceFills(const std::vector<Fill>& fills) {
+    std::vector<ReferenceFill> same;
+    for (const Fill& fill : fills) {
+        same.push_back({fill.rect, fill.colour});
+    }
+    return same;
+}
 
 void Scatter(CPrismelDoc& doc, std::mt19937& random, int percent) {
     for (int c = 0; c < doc.m_nColumns; ++c) {
@@ -39,10 +44,12 @@ TEST(TraceOracle, TracerPaintsWhatTheReferenceTracingPaints) {
             int column = port < R ? -1 : port < 2 * R ? C : (port - 2 * R) % C;
             int row = port < 2 * R ? port % R : port < 2 * R + C ? -1 : R;
             for (const BeamMode mode : {Preview, Real}) {
-                Recorder recorder;
-                FireBeam(&doc, &recorder, column, row, WhiteLight, mode);
-                ASSERT_EQ(recorder.fills, ReferenceShot(doc.m_HiddenBoard, doc.m_GuessBoard, C, R, column, row, mode == Real))
+                CRecordingDC dc;
+                FireBeam(&doc, &dc, column, row, WhiteLight, mode);
+                ASSERT_EQ(AsReferenceFills(dc.Fills()),
+                          ReferenceShot(doc.m_HiddenBoard, doc.m_GuessBoard, C, R, column, row, mode == Real))
                     << C << " x " << R << " port (" << column << ", " << row << ") mode " << int(mode);
+                ASSERT_TRUE(dc.Pictures().empty()) << "light is only ever filled";
             }
         }
     }

@@ -1,5 +1,5 @@
 // An independent, plainly recursive tracing of light, written straight from the rules of the
-// game, used as the oracle for what the view must show on random boards.
+// game: the oracle for the tracer's fills (tests, fuzzer) and for the view's pixels.
 #pragma once
 
 #include <vector>
@@ -14,10 +14,11 @@ struct ReferenceFill {
 };
 
 // board[c][r] for 0 <= c < columns, 0 <= r < rows; `real` traces only the exits.
-// (column, row) is a port as the hit test gives it.
+// (column, row) is a port as the hit test gives it; `colours` is the light fired, white unless
+// said, bits above the six ignored.
 template <class Board>
 std::vector<ReferenceFill> ReferenceShot(const Board& board, const Board& guess, int columns, int rows,
-                                         int column, int row, bool real) {
+                                         int column, int row, bool real, int colours = 63) {
     std::vector<ReferenceFill> fills;
     struct Tracer {
         const Board& board;
@@ -82,14 +83,15 @@ std::vector<ReferenceFill> ReferenceShot(const Board& board, const Board& guess,
             }
         }
     } tracer{board, guess, columns, rows, real, fills};
+    const int light = colours & 63;
     if (column < 0) {
-        tracer.Step(0, row, 2, 63);
+        tracer.Step(0, row, 2, light);
     } else if (column >= columns) {
-        tracer.Step(columns - 1, row, 3, 63);
+        tracer.Step(columns - 1, row, 3, light);
     } else if (row < 0) {
-        tracer.Step(column, 0, 0, 63);
+        tracer.Step(column, 0, 0, light);
     } else {
-        tracer.Step(column, rows - 1, 1, 63);
+        tracer.Step(column, rows - 1, 1, light);
     }
     return fills;
 }
