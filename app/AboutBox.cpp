@@ -4,4 +4,4 @@
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 
-CAboutBox::CAboutBox(QWidget* parent) : CDialog(LoadDialogTemplate(IDD_ABOUTBOX), parent) {}
+CAboutBox::CAboutBox(CView* pParent) : CDialog(LoadDialogTemplate(IDD_ABOUTBOX), pParent) {}

@@ -4,7 +4,6 @@
 #include "framework/Dialog.h"
 
 class CAboutBox : public CDialog {
-    Q_OBJECT
 public:
-    explicit CAboutBox(QWidget* parent = nullptr);
+    explicit CAboutBox(CView* pParent = nullptr);
 };

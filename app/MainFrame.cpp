@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "view/PrismelView.h"
+
 const CRuntimeClass CMainFrame::RuntimeClass =
     DynamicRuntimeClass<CMainFrame>("CMainFrame", &CFrameWnd::RuntimeClass);
 
@@ -25,13 +27,16 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs) {
     if (CFrameWnd::OnCreate(cs) == -1) {
         return -1;
     }
-    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+    if (!m_wndStatusBar.Create(this, AFX_IDW_STATUS_BAR) ||
         !m_wndStatusBar.SetIndicators(Indicators)) {
         return -1;
     }
     m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH | SBPS_NOBORDERS, 0);
     m_wndStatusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 64);
     m_wndStatusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 64);
+    if (auto* view = dynamic_cast<CPrismelView*>(GetActiveView())) {
+        view->SetScoreDisplay(this);
+    }
     return 0;
 }
 

@@ -4,8 +4,9 @@
 
 #include "framework/FrameWnd.h"
 #include "framework/StatusBar.h"
+#include "view/ScoreDisplay.h"
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public CScoreDisplay {
 public:
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
@@ -14,9 +15,9 @@ public:
     int OnCreate(CREATESTRUCT* cs) override;
 
     // Pane 1, as "%d", redrawn at once.
-    void ShowScore(int score);
+    void ShowScore(int score) override;
     // Pane 2, as "%d", redrawn at once.
-    void ShowMaxPoints(int points);
+    void ShowMaxPoints(int points) override;
 
     const CStatusBar& GetStatusBar() const { return m_wndStatusBar; }
 

@@ -38,7 +38,7 @@ bool CPrismelApp::InitInstance() {
     if (!ProcessShellCommand(commandLine)) {
         return false;
     }
-    m_pMainWnd->show();
+    m_pMainWnd->ShowWindow();
     return true;
 }
 
@@ -47,7 +47,7 @@ bool CPrismelApp::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
            CWinApp::OnCmdMsg(id, phase, ui);
 }
 
-// The box's owner is the active window, the main frame.
+// The box is made without a parent: the main window owns it.
 void CPrismelApp::OnAppAbout() {
     CAboutBox about;
     about.DoModal();

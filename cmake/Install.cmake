@@ -1,5 +1,6 @@
 # Install rules for the desktop integration and the documents, where the freedesktop.org
-# standards and Debian look for them. The program's own rule sits beside its target in app/.
+# standards and Debian look for them. The program's own rule sits beside its target in
+# platform/qt/.
 #
 # Two sets of files: everything a plain `cmake --install` puts in place, and the component
 # `Debian` (files only a Debian package carries), installed only when asked for by name, as

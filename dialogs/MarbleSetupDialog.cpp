@@ -28,8 +28,8 @@ constexpr KindMembers Kinds[] = {
 
 }  // namespace
 
-CMarbleSetupDialog::CMarbleSetupDialog(QWidget* parent)
-    : CDialog(LoadDialogTemplate(IDD_MARBLE_SETUP), parent),
+CMarbleSetupDialog::CMarbleSetupDialog(CView* pParent)
+    : CDialog(LoadDialogTemplate(IDD_MARBLE_SETUP), pParent),
       m_strBlack("1"),
       m_strBlue("1"),
       m_strCyan("1"),

@@ -6,9 +6,8 @@
 #include "framework/Dialog.h"
 
 class CMarbleSetupDialog : public CDialog {
-    Q_OBJECT
 public:
-    explicit CMarbleSetupDialog(QWidget* parent = nullptr);
+    explicit CMarbleSetupDialog(CView* pParent = nullptr);
 
     // The spinners, declared in the reverse order of the colours' names.
     CSpinScrollBar m_spinYellow;

@@ -6,8 +6,8 @@
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 
-CRowColumnDialog::CRowColumnDialog(QWidget* parent)
-    : CDialog(LoadDialogTemplate(IDD_ROW_COLUMN), parent) {}
+CRowColumnDialog::CRowColumnDialog(CView* pParent)
+    : CDialog(LoadDialogTemplate(IDD_ROW_COLUMN), pParent) {}
 
 void CRowColumnDialog::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

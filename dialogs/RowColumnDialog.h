@@ -5,9 +5,8 @@
 #include "framework/Dialog.h"
 
 class CRowColumnDialog : public CDialog {
-    Q_OBJECT
 public:
-    explicit CRowColumnDialog(QWidget* parent = nullptr);
+    explicit CRowColumnDialog(CView* pParent = nullptr);
 
     CSpinScrollBar m_spinRows;     // control 1019
     CSpinScrollBar m_spinColumns;  // control 1018

@@ -1,20 +1,29 @@
 // Dialog data exchange routines.
-#include "DataExchange.h"
+#include "framework/DataExchange.h"
 
-#include <QString>
+#include <algorithm>
 
-#include "Dialog.h"
-#include "MessageBox.h"
-#include "ScrollBar.h"
+#include "framework/Dialog.h"
+#include "framework/MessageBox.h"
+#include "framework/ScrollBar.h"
+
+namespace {
+
+// Characters, not bytes: the text is UTF-8, and only the first byte of each character is not a
+// continuation byte (10xxxxxx).
+long long CountCharacters(const CString& text) {
+    return std::count_if(text.begin(), text.end(),
+                         [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
+}  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CScrollBar& control) {
     if (pDX->Failed()) {
         return;
     }
     pDX->m_idLastControl = id;
-    if (!control.GetControl()) {
-        control.Attach(qobject_cast<CScrollBarCtrl*>(pDX->m_pDlgWnd->GetDlgItem(id)));
-    }
+    pDX->m_pDlgWnd->AttachScrollBar(id, control);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
@@ -33,15 +42,11 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) {
         return;
     }
-    // Characters, not bytes: the text is UTF-8.
-    if (QString::fromUtf8(value.c_str()).toUcs4().size() > maxChars) {
-        AfxMessageBox(QStringLiteral("Please enter no more than %1 characters.")
-                          .arg(maxChars)
-                          .toStdString(),
-                      MB_OK | MB_ICONEXCLAMATION);
-        if (QWidget* control = pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl)) {
-            control->setFocus();
-        }
+    if (CountCharacters(value) > maxChars) {
+        CString text;
+        text.Format("Please enter no more than %d characters.", maxChars);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        pDX->m_pDlgWnd->GotoDlgCtrl(pDX->m_idLastControl);
         pDX->Fail();
     }
 }

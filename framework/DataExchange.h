@@ -2,7 +2,7 @@
 // between its members and its controls in the direction the exchange runs.
 #pragma once
 
-#include "CString.h"
+#include "framework/CString.h"
 
 class CDialog;
 class CScrollBar;

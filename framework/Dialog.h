@@ -1,29 +1,34 @@
-// A modal dialog built from a dialog template: its window and controls come from the template's
-// data, laid out in dialog units of the template's font, and its members meet the controls
-// through the data exchange (DoDataExchange).
+// A modal dialog built from a dialog template: the platform makes its window and controls from
+// the template's data, laid out in dialog units of the template's font, and its members meet the
+// controls through the data exchange (DoDataExchange).
 #pragma once
 
-#include <QDialog>
-#include <QFont>
+#include <memory>
+#include <vector>
 
-#include "CString.h"
-#include "CmdTarget.h"
-#include "DialogTemplate.h"
-#include "FrameworkIds.h"
+#include "framework/CString.h"
+#include "framework/CmdTarget.h"
+#include "framework/DialogTemplate.h"
+#include "framework/FrameworkIds.h"
+#include "framework/Platform.h"
 
 class CDataExchange;
+class CScrollBar;
+class CView;
 
-class CDialog : public QDialog, public CCmdTarget {
-    Q_OBJECT
+class CDialog : public CCmdTarget, private CDialogEvents {
 public:
-    // parent: the window the dialog belongs to. Without one, DoModal gives it the application's
-    // active window as owner.
-    explicit CDialog(const DialogTemplate& dialogTemplate, QWidget* parent = nullptr);
+    // pParent: the view whose frame owns the dialog; without one, the main window owns it.
+    explicit CDialog(const DialogTemplate& dialogTemplate, CView* pParent = nullptr);
+    ~CDialog() override;
+    CDialog(const CDialog&) = delete;
+    CDialog& operator=(const CDialog&) = delete;
 
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
 
-    // Runs the dialog in its own event loop until it ends; returns IDOK or IDCANCEL.
+    // Makes the window, runs it in its own message loop until it ends and destroys it again;
+    // returns IDOK or IDCANCEL.
     int DoModal();
     void EndDialog(int result);
 
@@ -37,34 +42,31 @@ public:
     // members into controls. Returns false when a validation failed.
     bool UpdateData(bool saveAndValidate = true);
 
-    // The control with id, the first in template order when several share it; null if none.
-    QWidget* GetDlgItem(int id) const;
-    static int GetDlgCtrlID(const QWidget* control);  // -1 for widgets not from a template
     void SetDlgItemText(int id, const CString& text);
     CString GetDlgItemText(int id) const;
+    void GotoDlgCtrl(int id);
+    // Makes control the object of the dialog's scroll bar with id: its notifications go there.
+    void AttachScrollBar(int id, CScrollBar& control);
 
-    DialogBaseUnits GetBaseUnits() const { return m_baseUnits; }
     const DialogTemplate& GetTemplate() const { return m_template; }
+    // The open dialog's window; null outside DoModal.
+    CDialogPeer* GetPeer() const { return m_pPeer.get(); }
 
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
 
-    // QDialog's own ways to end (Enter on no default button, Escape, the close box).
-    void accept() override;
-    void reject() override;
-
 private:
-    void CreateControls();
+    void OnCommand(int id) override;
+    void OnScroll(int id, UINT code, UINT position) override;
 
     const DialogTemplate& m_template;
-    DialogBaseUnits m_baseUnits;
+    CView* m_pParent;
+    std::unique_ptr<CDialogPeer> m_pPeer;
+    struct Reflection {
+        int id;
+        CScrollBar* control;
+    };
+    std::vector<Reflection> m_scrollBars;
 };
-
-// The font a template names, at its point size. "MS Sans Serif" does not exist here: it is the
-// system's default sans-serif face.
-QFont DialogFont(const DialogTemplate& dialogTemplate);
-
-// The base units of font: the average width of A-Z a-z, rounded, and the font's height.
-DialogBaseUnits MeasureBaseUnits(const QFont& font);

@@ -1,6 +1,6 @@
 // Dialog templates as data: the caption, size, font and style of a dialog and every control in
 // template order, positions and sizes in dialog units. Also the conversion of dialog units to
-// pixels. Qt-free: the templates themselves live in res/ as plain tables.
+// pixels. The templates themselves live in res/ as plain tables.
 //
 // Terminology: a dialog unit (dlu) is a quarter of the dialog font's horizontal base unit (the
 // average width of the letters A-Z a-z) across, and an eighth of its vertical base unit (the
@@ -29,8 +29,8 @@ enum class ControlKind {
     DefPushButton,  // the button that Enter presses
     LeftText,       // static text, left-aligned
     CentredText,    // static text, centred
-    Icon,           // static picture (SS_ICON); text is the picture's resource path
-    Bitmap,         // static picture (SS_BITMAP); text is the picture's resource path
+    Icon,           // static picture (SS_ICON) of icon resource `image`
+    Bitmap,         // static picture (SS_BITMAP) of bitmap resource `image`
     GroupBox,
     ScrollBar,
 };
@@ -38,9 +38,10 @@ enum class ControlKind {
 struct DialogControl {
     ControlKind kind;
     int id;            // -1 for controls the code never addresses
-    const char* text;  // UTF-8; for pictures, the resource path of the image
+    const char* text;  // UTF-8; empty for pictures
     int x, y, cx, cy;  // dialog units
     UINT style;        // DialogStyle bits
+    UINT image = 0;    // the resource id of a picture's image
 };
 
 struct DialogTemplate {

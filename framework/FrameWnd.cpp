@@ -1,23 +1,13 @@
 // The frame window: creation from resources, layout, and command routing.
-#include "FrameWnd.h"
+#include "framework/FrameWnd.h"
 
-#include <QEvent>
-#include <QFile>
-#include <QFrame>
-#include <QIcon>
-#include <QKeySequence>
-#include <QLayout>
-#include <QMenuBar>
-#include <QShortcut>
-#include <QStatusTipEvent>
-#include <QVBoxLayout>
-
-#include "DocTemplate.h"
-#include "FrameworkIds.h"
-#include "Resources.h"
-#include "StatusBar.h"
-#include "View.h"
-#include "WinApp.h"
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/FrameworkIds.h"
+#include "framework/Resources.h"
+#include "framework/StatusBar.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
 
 const CRuntimeClass CFrameWnd::RuntimeClass =
     DynamicRuntimeClass<CFrameWnd>("CFrameWnd", &CObject::RuntimeClass);
@@ -25,13 +15,11 @@ const CRuntimeClass CFrameWnd::RuntimeClass =
 CFrameWnd::CFrameWnd() = default;
 
 CFrameWnd::~CFrameWnd() {
-    // Menus and shortcuts outlive this part of the object; their signals must not reach it.
-    for (QObject* child : findChildren<QObject*>()) {
-        QObject::disconnect(child, nullptr, this, nullptr);
-    }
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
     }
+    // The view's window lives inside the frame's: it goes first.
+    m_pViewActive.reset();
 }
 
 bool CFrameWnd::LoadFrame(UINT nIDResource, UINT defaultStyle, CCreateContext* context) {
@@ -39,16 +27,22 @@ bool CFrameWnd::LoadFrame(UINT nIDResource, UINT defaultStyle, CCreateContext* c
     if (!PreCreateWindow(cs)) {
         return false;
     }
-    ApplyStyle(cs.style);
+    m_dwStyle = cs.style;
+    m_pPeer = AfxGetPlatform().CreateFrame(*this, m_dwStyle);
+    if (!m_pPeer) {
+        return false;
+    }
     m_strTitle = StringField(AfxLoadString(nIDResource), 0);
     if (const MenuResource* menu = AfxFindMenu(nIDResource)) {
-        m_menu.Load(*menu, menuBar(), this, [this](UINT id) { OnCommand(id); },
-                    [this](CCmdUI& ui) { OnUpdateCmdUI(ui); });
+        m_pPeer->SetMenu(*menu);
+        m_menu.Attach(m_pPeer.get());
         m_bHasMenu = true;
     }
-    LoadAccelTable(nIDResource);
-    if (const IconResource* icon = AfxFindIcon(nIDResource); icon && QFile::exists(icon->path)) {
-        setWindowIcon(QIcon(QString::fromUtf8(icon->path)));
+    if (const AcceleratorTableResource* keys = AfxFindAccelerators(nIDResource)) {
+        m_pPeer->SetAccelerators(*keys);
+    }
+    if (AfxFindIcon(nIDResource)) {
+        m_pPeer->SetIcon(nIDResource);
     }
     if (OnCreate(&cs) == -1) {
         return false;
@@ -61,87 +55,39 @@ bool CFrameWnd::LoadFrame(UINT nIDResource, UINT defaultStyle, CCreateContext* c
 bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return true; }
 
 int CFrameWnd::OnCreate(CREATESTRUCT* cs) {
-    if (cs && cs->lpCreateParams && cs->lpCreateParams->m_pNewViewClass) {
-        CView* view = CreateView(cs->lpCreateParams);
-        if (!view) {
-            return -1;
-        }
-        SetActiveView(view);
+    if (cs && cs->lpCreateParams && cs->lpCreateParams->m_pNewViewClass && !CreateView(cs->lpCreateParams)) {
+        return -1;
     }
     return 0;
 }
 
-CView* CFrameWnd::CreateView(CCreateContext* context) {
+bool CFrameWnd::CreateView(CCreateContext* context) {
     CObject* object = context->m_pNewViewClass->CreateObject();
-    auto* view = dynamic_cast<CView*>(object);
+    std::unique_ptr<CView> view(dynamic_cast<CView*>(object));
     if (!view) {
         delete object;
-        return nullptr;
+        return false;
     }
-    m_pClientEdge = new QFrame;
-    m_pClientEdge->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    auto* layout = new QVBoxLayout(m_pClientEdge);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
-    setCentralWidget(m_pClientEdge);
+    if (!view->Create(*this)) {
+        return false;
+    }
     if (context->m_pCurrentDoc) {
-        context->m_pCurrentDoc->AddView(view);
+        context->m_pCurrentDoc->AddView(view.get());
     }
-    return view;
+    m_pViewActive = std::move(view);
+    return true;
 }
 
-void CFrameWnd::ApplyStyle(UINT style) {
-    m_dwStyle = style;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (style & WS_CAPTION) {
-        flags |= Qt::WindowTitleHint;
-    }
-    if (style & WS_SYSMENU) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    }
-    if (style & WS_MINIMIZEBOX) {
-        flags |= Qt::WindowMinimizeButtonHint;
-    }
-    if (style & WS_MAXIMIZEBOX) {
-        flags |= Qt::WindowMaximizeButtonHint;
-    }
-    setWindowFlags(flags);
-    // Without a sizing border the window is exactly as large as its contents ask.
-    layout()->setSizeConstraint((style & WS_THICKFRAME) ? QLayout::SetDefaultConstraint
-                                                        : QLayout::SetFixedSize);
-}
-
-void CFrameWnd::LoadAccelTable(UINT id) {
-    const AcceleratorTableResource* table = AfxFindAccelerators(id);
-    if (!table) {
-        return;
-    }
-    // One shortcut object per key and none on the menu's actions: Qt gives up on a key that two
-    // objects hold, and an action's shortcut would stop working while the action is disabled.
-    for (const AcceleratorResource& entry : table->entries) {
-        auto* shortcut = new QShortcut(
-            QKeySequence::fromString(QString::fromUtf8(entry.key), QKeySequence::PortableText), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, command = entry.command] { OnCommand(command); });
+void CFrameWnd::RecalcLayout() {
+    if (m_pPeer) {
+        m_pPeer->RecalcLayout();
     }
 }
 
-void CFrameWnd::RecalcLayout(bool) {
-    // Inner layout first: the frame's layout asks it for the client area's size.
-    if (m_pClientEdge && m_pClientEdge->layout()) {
-        m_pClientEdge->layout()->activate();
+void CFrameWnd::ResizeView(CSize size) {
+    if (m_pPeer) {
+        m_pPeer->FitClientArea(size);
     }
-    layout()->activate();
-}
-
-void CFrameWnd::ResizeView(CView* view, CSize size) {
-    if (m_dwStyle & WS_THICKFRAME) {
-        resize(width() + size.cx - view->width(), height() + size.cy - view->height());
-    } else {
-        view->setFixedSize(size.cx, size.cy);
-    }
-    RecalcLayout();
 }
 
 void CFrameWnd::InitialUpdateFrame() {
@@ -152,6 +98,12 @@ void CFrameWnd::InitialUpdateFrame() {
         app->m_pMainWnd = this;
     }
     OnUpdateFrameTitle();
+}
+
+void CFrameWnd::ShowWindow() {
+    if (m_pPeer) {
+        m_pPeer->Show();
+    }
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const {
@@ -167,7 +119,7 @@ void CFrameWnd::SetMessageText(const std::string& text) {
 void CFrameWnd::SetMessageText(UINT id) { SetMessageText(AfxLoadString(id)); }
 
 std::array<CCmdTarget*, 4> CFrameWnd::CommandRoute() {
-    return {m_pViewActive, GetActiveDocument(), this, AfxGetApp()};
+    return {m_pViewActive.get(), GetActiveDocument(), this, AfxGetApp()};
 }
 
 void CFrameWnd::OnCommand(UINT id) {
@@ -182,25 +134,32 @@ void CFrameWnd::OnUpdateCmdUI(CCmdUI& ui) {
     UpdateCommandUI(route, ui);
 }
 
+CMenuItemState CFrameWnd::OnUpdateMenuItem(UINT id) {
+    CCmdUI ui(id);
+    OnUpdateCmdUI(ui);
+    return {ui.m_bEnabled, ui.m_nCheck != 0};
+}
+
+// A highlighted item's prompt is the part of its string before "\n"; "Ready" between prompts.
+void CFrameWnd::OnMenuSelect(UINT id) {
+    const std::string prompt = id ? StringField(AfxLoadString(id), 0) : std::string();
+    SetMessageText(prompt.empty() ? AfxLoadString(AFX_IDS_IDLEMESSAGE) : prompt);
+}
+
+// The close box and the system menu's Close end the program at once, as Exit does.
+void CFrameWnd::OnClose() {
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
+        app->OnAppExit();
+    }
+}
+
 void CFrameWnd::OnUpdateFrameTitle() {
     std::string title = m_strTitle;
     const CDocument* doc = GetActiveDocument();
     if ((m_dwStyle & FWS_ADDTOTITLE) && doc && !doc->GetTitle().empty()) {
         title = doc->GetTitle() + " - " + m_strTitle;
     }
-    setWindowTitle(QString::fromStdString(title));
-}
-
-bool CFrameWnd::event(QEvent* event) {
-    // A menu item's prompt, or the end of one: pane 0 follows, and shows "Ready" between prompts.
-    if (event->type() == QEvent::StatusTip) {
-        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        if (tip.isEmpty()) {
-            SetMessageText(AFX_IDS_IDLEMESSAGE);
-        } else {
-            SetMessageText(tip.toStdString());
-        }
-        return true;
+    if (m_pPeer) {
+        m_pPeer->SetTitle(title);
     }
-    return QMainWindow::event(event);
 }

@@ -1,27 +1,27 @@
-// A frame window over QMainWindow: a menu bar, accelerator keys, an optional status bar and one
-// view as its client area. It routes every command to the view, then the view's document, then
-// itself, then the application, after asking the command's enabling.
+// A frame window: a menu bar, accelerator keys, an optional status bar and one view as its
+// client area. It routes every command to the view, then the view's document, then itself, then
+// the application, after asking the command's enabling.
 #pragma once
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
-#include <QMainWindow>
-
-#include "CmdTarget.h"
-#include "Menu.h"
-#include "WindowStyles.h"
+#include "framework/CmdTarget.h"
+#include "framework/Menu.h"
+#include "framework/Platform.h"
+#include "framework/WindowStyles.h"
 
 class CDocument;
 class CStatusBar;
 class CView;
-class QFrame;
 
-class CFrameWnd : public QMainWindow, public CCmdTarget {
+class CFrameWnd : public CCmdTarget, private CFrameEvents {
 public:
     CFrameWnd();
     ~CFrameWnd() override;
+    CFrameWnd(const CFrameWnd&) = delete;
+    CFrameWnd& operator=(const CFrameWnd&) = delete;
 
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
@@ -35,20 +35,21 @@ public:
     virtual int OnCreate(CREATESTRUCT* cs);
 
     // Lays out the menu bar, the client area and the status bar again, at once.
-    void RecalcLayout(bool notify = true);
-    // Gives view a client area of size pixels: without a sizing border the window then takes
-    // exactly the size it needs, with one it grows or shrinks by the difference.
-    void ResizeView(CView* view, CSize size);
+    void RecalcLayout();
+    // Gives the view a client area of size pixels, as far as the screen allows.
+    void ResizeView(CSize size);
     // Gives the view its initial update, as after creation or a reopened file. The first frame
     // to get here becomes the application's main window.
     void InitialUpdateFrame();
+    void ShowWindow();
 
-    CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* view) { m_pViewActive = view; }
+    CView* GetActiveView() const { return m_pViewActive.get(); }
     CDocument* GetActiveDocument() const;
     // The menu bar; null when the frame has no menu.
     CMenu* GetMenu() { return m_bHasMenu ? &m_menu : nullptr; }
     UINT GetStyle() const { return m_dwStyle; }
+    const std::string& GetTitle() const { return m_strTitle; }
+    CFramePeer* GetPeer() const { return m_pPeer.get(); }
 
     // Pane 0 of the message bar.
     void SetMessageText(const std::string& text);
@@ -57,26 +58,25 @@ public:
     void SetMessageBar(CStatusBar* bar) { m_pMessageBar = bar; }
 
     // Routes command id from a menu item or an accelerator; a disabled command is dropped.
-    void OnCommand(UINT id);
+    void OnCommand(UINT id) override;
     // Asks the route for the state of ui's command.
     void OnUpdateCmdUI(CCmdUI& ui);
     // The caption: the frame's title, after the document's when the style has FWS_ADDTOTITLE.
     void OnUpdateFrameTitle();
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    CView* CreateView(CCreateContext* context);
-    void ApplyStyle(UINT style);
-    void LoadAccelTable(UINT id);
+    CMenuItemState OnUpdateMenuItem(UINT id) override;
+    void OnMenuSelect(UINT id) override;
+    void OnClose() override;
+    bool CreateView(CCreateContext* context);
     std::array<CCmdTarget*, 4> CommandRoute();
 
     UINT m_dwStyle = 0;
     std::string m_strTitle;
+    std::unique_ptr<CFramePeer> m_pPeer;
     CMenu m_menu;
     bool m_bHasMenu = false;
-    QFrame* m_pClientEdge = nullptr;  // the sunken edge around the view
-    CView* m_pViewActive = nullptr;
     CStatusBar* m_pMessageBar = nullptr;
+    // Last: the view goes first, while the frame's window still holds it.
+    std::unique_ptr<CView> m_pViewActive;
 };

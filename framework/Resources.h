@@ -28,8 +28,19 @@ struct MenuResource {
     std::span<const PopupResource> popups;
 };
 
+// Keys by virtual-key code: a letter or a digit is its capital character; the others are these.
+inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_INSERT = 0x2D;
+inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_F6 = 0x75;
+// Modifier bits of an accelerator (the values Windows gives them).
+inline constexpr UINT FSHIFT = 0x04;
+inline constexpr UINT FCONTROL = 0x08;
+inline constexpr UINT FALT = 0x10;
+
 struct AcceleratorResource {
-    const char* key;  // one key with its modifiers, in the toolkit's portable form: "Ctrl+N", "Shift+F6"
+    UINT modifiers;  // FSHIFT, FCONTROL, FALT bits
+    UINT key;        // virtual-key code
     UINT command;
 };
 
@@ -38,9 +49,9 @@ struct AcceleratorTableResource {
     std::span<const AcceleratorResource> entries;
 };
 
+// An icon the program has; the platform keeps its pictures under the same id.
 struct IconResource {
     UINT id;
-    const char* path;  // a picture in the program's compiled-in files, such as ":/icon/prismel-32.png"
 };
 
 struct VersionResource {

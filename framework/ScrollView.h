@@ -2,7 +2,7 @@
 // around the view, so that the client area shows exactly the drawing.
 #pragma once
 
-#include "View.h"
+#include "framework/View.h"
 
 inline constexpr int MM_TEXT = 1;  // one logical unit is one pixel; the only mapping mode
 
@@ -11,15 +11,15 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
 
-    // Sets the drawing's size. Page and line sizes, which only scrolling would use, are ignored.
-    void SetScrollSizes(int mapMode, CSize total, CSize page = {}, CSize line = {});
-    CSize GetTotalSize() const { return m_totalSize; }
+    // Sets the drawing's size (mapMode is always MM_TEXT).
+    void SetScrollSizes(int mapMode, CSize total);
 
     // Sizes the frame so that the view's client area is the drawing's size. With shrinkOnly, a
     // side that is already smaller than the drawing keeps its length.
     void ResizeParentToFit(bool shrinkOnly = true);
 
-    QSize sizeHint() const override;
+protected:
+    CSize GetDrawingSize() const override { return m_totalSize; }
 
 private:
     CSize m_totalSize;

@@ -1,21 +1,14 @@
-// The status bar: one label per pane inside a QStatusBar.
-#include "StatusBar.h"
+// The status bar's panes and their texts.
+#include "framework/StatusBar.h"
 
-#include <QLabel>
-#include <QStatusBar>
+#include "framework/FrameWnd.h"
+#include "framework/Resources.h"
 
-#include "FrameWnd.h"
-#include "Resources.h"
-
-bool CStatusBar::Create(CFrameWnd* parent, UINT style, UINT id) {
-    if (!parent || m_pBar) {
+bool CStatusBar::Create(CFrameWnd* parent, UINT id) {
+    if (!parent || !parent->GetPeer() || m_pFrame) {
         return false;
     }
-    m_pBar = new QStatusBar(parent);
-    // The frame's size belongs to its view; a size grip would offer to change it.
-    m_pBar->setSizeGripEnabled(false);
-    parent->setStatusBar(m_pBar);
-    m_pBar->setVisible((style & WS_VISIBLE) != 0);
+    m_pFrame = parent->GetPeer();
     if (id == AFX_IDW_STATUS_BAR) {
         parent->SetMessageBar(this);
     }
@@ -23,72 +16,56 @@ bool CStatusBar::Create(CFrameWnd* parent, UINT style, UINT id) {
 }
 
 bool CStatusBar::SetIndicators(std::span<const UINT> ids) {
-    if (!m_pBar) {
+    if (!m_pFrame) {
         return false;
     }
-    for (QLabel* pane : m_panes) {
-        delete pane;
-    }
-    m_panes.clear();
+    std::vector<Pane> panes;
     for (const UINT id : ids) {
-        std::string text;
+        Pane pane;
         if (id != ID_SEPARATOR) {
-            text = AfxLoadString(id);
-            if (text.empty()) {
+            pane.text = AfxLoadString(id);
+            if (pane.text.empty()) {
                 return false;
             }
         }
-        auto* pane = new QLabel(QString::fromStdString(text), m_pBar);
-        pane->setTextFormat(Qt::PlainText);
-        m_pBar->addWidget(pane);
-        m_panes.push_back(pane);
-        SetPaneInfo(GetCount() - 1, id, SBPS_NORMAL, pane->sizeHint().width());
+        panes.push_back(std::move(pane));
     }
+    m_panes = std::move(panes);
+    ShowPanes();
     return true;
 }
 
 void CStatusBar::SetPaneInfo(int index, UINT, UINT style, int width) {
-    QLabel* pane = GetPane(index);
-    if (!pane) {
+    if (index < 0 || index >= GetCount()) {
         return;
     }
-    pane->setFrameStyle((style & SBPS_NOBORDERS) ? QFrame::NoFrame : (QFrame::Panel | QFrame::Sunken));
-    const bool stretch = (style & SBPS_STRETCH) != 0;
-    if (stretch) {
-        // A long prompt is cut off rather than widening the window.
-        pane->setMinimumWidth(0);
-        pane->setMaximumWidth(QWIDGETSIZE_MAX);
-        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    } else {
-        pane->setFixedWidth(width);
-    }
-    // A stretch factor can only be given when a widget is added.
-    m_pBar->removeWidget(pane);
-    m_pBar->insertWidget(index, pane, stretch ? 1 : 0);
-    pane->show();
+    m_panes[static_cast<std::size_t>(index)].layout = {style, width};
+    ShowPanes();
 }
 
-bool CStatusBar::SetPaneText(int index, const std::string& text, bool update) {
-    QLabel* pane = GetPane(index);
-    if (!pane) {
-        return false;
+void CStatusBar::SetPaneText(int index, const std::string& text) {
+    if (index < 0 || index >= GetCount()) {
+        return;
     }
-    const QString newText = QString::fromStdString(text);
-    if (pane->text() == newText) {
-        return true;  // the pane already shows it; a board repaint sets the same score again and again
+    std::string& shown = m_panes[static_cast<std::size_t>(index)].text;
+    if (shown == text) {
+        return;  // a board repaint sets the same score again and again
     }
-    pane->setText(newText);
-    if (update) {
-        pane->repaint();
-    }
-    return true;
+    shown = text;
+    m_pFrame->SetPaneText(index, text);
 }
 
 std::string CStatusBar::GetPaneText(int index) const {
-    const QLabel* pane = GetPane(index);
-    return pane ? pane->text().toStdString() : std::string();
+    return index >= 0 && index < GetCount() ? m_panes[static_cast<std::size_t>(index)].text : std::string();
 }
 
-QLabel* CStatusBar::GetPane(int index) const {
-    return index >= 0 && index < GetCount() ? m_panes[static_cast<std::size_t>(index)] : nullptr;
+void CStatusBar::ShowPanes() {
+    std::vector<CPaneLayout> layouts;
+    for (const Pane& pane : m_panes) {
+        layouts.push_back(pane.layout);
+    }
+    m_pFrame->SetStatusPanes(layouts);
+    for (int index = 0; index < GetCount(); ++index) {
+        m_pFrame->SetPaneText(index, m_panes[static_cast<std::size_t>(index)].text);
+    }
 }

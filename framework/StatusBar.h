@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "FrameworkIds.h"
-#include "WindowStyles.h"
+#include "framework/FrameworkIds.h"
+#include "framework/Platform.h"
 
 class CFrameWnd;
-class QLabel;
-class QStatusBar;
 
 // Pane styles.
 inline constexpr UINT SBPS_NORMAL = 0;           // a sunken border, a fixed width
@@ -21,22 +19,24 @@ inline constexpr UINT SBPS_STRETCH = 1u << 1;    // takes the width the other pa
 class CStatusBar {
 public:
     // Creates the bar inside parent. With id AFX_IDW_STATUS_BAR it becomes the frame's message bar.
-    bool Create(CFrameWnd* parent, UINT style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
-                UINT id = AFX_IDW_STATUS_BAR);
+    bool Create(CFrameWnd* parent, UINT id = AFX_IDW_STATUS_BAR);
     // One pane per id. An ID_SEPARATOR pane starts empty; any other shows the string of its id,
     // and the call fails when there is no such string.
     bool SetIndicators(std::span<const UINT> ids);
     // 0 <= index < GetCount(). width is in pixels and ignored for a stretching pane.
     void SetPaneInfo(int index, UINT id, UINT style, int width);
-    // Sets a pane's text; with update, a pane whose text changed is redrawn before the call returns.
-    bool SetPaneText(int index, const std::string& text, bool update = true);
+    // Sets a pane's text; a pane whose text changed is redrawn before the call returns.
+    void SetPaneText(int index, const std::string& text);
     std::string GetPaneText(int index) const;
     int GetCount() const { return static_cast<int>(m_panes.size()); }
 
-    QStatusBar* GetBar() const { return m_pBar; }
-    QLabel* GetPane(int index) const;
-
 private:
-    QStatusBar* m_pBar = nullptr;  // owned by the frame
-    std::vector<QLabel*> m_panes;  // owned by m_pBar
+    struct Pane {
+        CPaneLayout layout;
+        std::string text;
+    };
+    void ShowPanes();
+
+    CFramePeer* m_pFrame = nullptr;
+    std::vector<Pane> m_panes;
 };

@@ -1,10 +1,12 @@
-// The view base.
-#include "View.h"
+// The view base: its window, its surface and the client drawing surfaces.
+#include "framework/View.h"
 
-#include <QPainter>
+#include <algorithm>
 
-#include "Dc.h"
-#include "FrameWnd.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkStrings.h"
+#include "framework/MessageBox.h"
+#include "framework/Resources.h"
 
 const CRuntimeClass CView::RuntimeClass{"CView", &CObject::RuntimeClass, nullptr};
 
@@ -16,21 +18,76 @@ CView::~CView() {
     }
 }
 
-void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
-
-void CView::InvalidateView() { update(); }
-
-CFrameWnd* CView::GetParentFrame() const {
-    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
-        if (auto* frame = dynamic_cast<CFrameWnd*>(widget)) {
-            return frame;
-        }
+bool CView::Create(CFrameWnd& frame) {
+    CFramePeer* framePeer = frame.GetPeer();
+    if (!framePeer) {
+        return false;
     }
-    return nullptr;
+    m_pPeer = framePeer->CreateView(*this);
+    m_pFrame = &frame;
+    return m_pPeer != nullptr;
 }
 
-void CView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    CDC dc(painter);
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::InvalidateView() {
+    PrepareSurface();
+    CClientDC dc(this);
     OnDraw(&dc);
+}
+
+void CView::OnLButtonDown(UINT, CPoint) {}
+void CView::OnLButtonUp(UINT, CPoint) {}
+void CView::OnRButtonDown(UINT, CPoint) {}
+void CView::OnRButtonUp(UINT, CPoint) {}
+
+CSize CView::GetClientSize() const { return m_pPeer ? m_pPeer->GetClientSize() : CSize{}; }
+
+int CView::GetDevicePixelRatio() const { return m_pPeer ? std::max(1, m_pPeer->GetDevicePixelRatio()) : 1; }
+
+void CView::PrepareSurface() {
+    const CSize client = GetClientSize();
+    const CSize drawing = GetDrawingSize();
+    const int width = std::max(client.cx, drawing.cx);
+    const int height = std::max(client.cy, drawing.cy);
+    const SurfaceSize wanted{width, height, GetDevicePixelRatio()};
+    if (wanted == m_surfaceSize) {
+        return;
+    }
+    m_surfaceSize = wanted;
+    if (!m_surface.Resize(width, height, wanted.ratio)) {
+        // The view then shows nothing, and every drawing onto it does nothing.
+        AfxMessageBox(AfxLoadString(AFX_IDP_OUT_OF_MEMORY));
+    }
+}
+
+void CView::OnMouseDown(MouseButton button, CPoint point) {
+    if (button == MouseButton::Left) {
+        OnLButtonDown(0, point);
+    } else {
+        OnRButtonDown(0, point);
+    }
+}
+
+void CView::OnMouseUp(MouseButton button, CPoint point) {
+    if (button == MouseButton::Left) {
+        OnLButtonUp(0, point);
+    } else {
+        OnRButtonUp(0, point);
+    }
+}
+
+void CView::OnSize() { InvalidateView(); }
+
+CClientDC::CClientDC(CView* pView) : m_view(*pView), m_dc(pView->SurfaceDC()) { ++m_view.m_nOpenDCs; }
+
+CClientDC::~CClientDC() {
+    // Drawing nests (a repaint draws the marks through drawing surfaces of their own): what changed
+    // is shown once, when the outermost one is released.
+    if (--m_view.m_nOpenDCs == 0 && m_view.m_pPeer) {
+        const CRect changed = m_view.m_surface.TakeChanged();
+        if (!changed.IsEmpty()) {
+            m_view.m_pPeer->Present(changed);
+        }
+    }
 }

@@ -1,15 +1,14 @@
 // The application object.
-#include "WinApp.h"
+#include "framework/WinApp.h"
 
 #include <array>
 #include <cstdlib>
 
-#include <QApplication>
-
-#include "DocTemplate.h"
-#include "FrameWnd.h"
-#include "FrameworkIds.h"
-#include "QtSeams.h"
+#include "framework/DocTemplate.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "framework/MessageBox.h"
+#include "framework/Platform.h"
 
 namespace {
 
@@ -18,6 +17,21 @@ CWinApp* g_pApp = nullptr;
 constexpr std::array<MessageMapEntry<CWinApp>, 1> MessageMap{{
     OnCommand(ID_APP_EXIT, &CWinApp::OnAppExit),
 }};
+
+CFramePeer* MainWindowPeer() {
+    const CFrameWnd* frame = AfxGetMainWnd();
+    return frame ? frame->GetPeer() : nullptr;
+}
+
+std::optional<std::string> PromptOnPlatform(const FileDialogRequest& request) {
+    return AfxGetPlatform().PromptFileName(MainWindowPeer(), request);
+}
+
+int BoxOnPlatform(const std::string& text, UINT type) {
+    const CWinApp* app = AfxGetApp();
+    const std::string caption = app ? app->GetAppName() : AfxLoadString(AFX_IDS_APP_TITLE);
+    return AfxGetPlatform().ShowMessageBox(MainWindowPeer(), caption, text, type);
+}
 
 }  // namespace
 
@@ -32,7 +46,7 @@ CWinApp::CWinApp(const CResourceSet& resources) {
     g_pApp = this;
     AfxSetResources(&resources);
     m_strAppName = AfxLoadString(AFX_IDS_APP_TITLE);
-    m_previousFileDialog = SetFileDialogHandler(ShowFileDialog);
+    m_previousFileDialog = SetFileDialogHandler(PromptOnPlatform);
 }
 
 CWinApp::~CWinApp() {
@@ -49,7 +63,7 @@ void CWinApp::ExitInstance() {
     m_pDocTemplate.reset();
 }
 
-int CWinApp::Run() { return QApplication::exec(); }
+int CWinApp::Run() { return AfxGetPlatform().Run(); }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
     m_pDocTemplate = std::move(docTemplate);
@@ -92,15 +106,11 @@ void CWinApp::OnFileOpen() {
     }
 }
 
-void CWinApp::OnAppExit() {
-    if (m_pMainWnd) {
-        m_pMainWnd->close();
-    }
-}
+// The loop ends; the windows go with ExitInstance, once the loop has returned.
+void CWinApp::OnAppExit() { AfxGetPlatform().Quit(EXIT_SUCCESS); }
 
 bool CWinApp::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
-    return DispatchMessageMap<CWinApp>(*this, MessageMap, id, phase, ui) ||
-           CCmdTarget::OnCmdMsg(id, phase, ui);
+    return DispatchMessageMap<CWinApp>(*this, MessageMap, id, phase, ui) || CCmdTarget::OnCmdMsg(id, phase, ui);
 }
 
 CWinApp* AfxGetApp() { return g_pApp; }
@@ -108,11 +118,12 @@ CWinApp* AfxGetApp() { return g_pApp; }
 CFrameWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
 int AfxWinMain(CWinApp& app) {
-    if (!app.InitInstance()) {
-        app.ExitInstance();
-        return EXIT_FAILURE;
+    MessageBoxHandler previousBox = SetMessageBoxHandler(BoxOnPlatform);
+    int status = EXIT_FAILURE;
+    if (app.InitInstance()) {
+        status = app.Run();
     }
-    const int status = app.Run();
     app.ExitInstance();
+    SetMessageBoxHandler(std::move(previousBox));
     return status;
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CmdTarget.h"
-#include "FileDialog.h"
-#include "Resources.h"
+#include "framework/CmdTarget.h"
+#include "framework/FileDialog.h"
+#include "framework/Resources.h"
 
 class CDocument;
 class CFrameWnd;
@@ -27,7 +27,8 @@ struct CCommandLineInfo {
 
 class CWinApp : public CCmdTarget {
 public:
-    // Makes resources the program's tables. Only one application object exists at a time.
+    // Makes resources the program's tables. Only one application object exists at a time, and
+    // it is never a static object: its windows must go while the platform still runs.
     explicit CWinApp(const CResourceSet& resources);
     ~CWinApp() override;
     CWinApp(const CWinApp&) = delete;
@@ -35,10 +36,9 @@ public:
 
     // Start-up; returns false to end the program at once.
     virtual bool InitInstance();
-    // Destroys the main window, its view and the document. Runs before the widget application
-    // goes, so that no window outlives it.
+    // Destroys the main window, its view and the document.
     virtual void ExitInstance();
-    // The message loop; returns the program's exit status when the last window has closed.
+    // The platform's message loop; returns the program's exit status once it has ended.
     virtual int Run();
 
     // Registers the program's one template; the application owns it.
@@ -72,6 +72,7 @@ private:
 CWinApp* AfxGetApp();
 CFrameWnd* AfxGetMainWnd();
 
-// Runs app: InitInstance, the message loop, ExitInstance. Needs the widget application to exist.
-// Returns the exit status: non-zero when start-up failed.
+// Runs app on the platform that AfxSetPlatform named: message boxes through the platform,
+// InitInstance, the message loop, ExitInstance. Returns the exit status: non-zero when start-up
+// failed.
 int AfxWinMain(CWinApp& app);

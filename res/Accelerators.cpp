@@ -8,19 +8,19 @@
 namespace {
 
 constexpr std::array<AcceleratorResource, 13> MainFrameKeys{{
-    {"Ctrl+N", ID_FILE_NEW},
-    {"Ctrl+O", ID_FILE_OPEN},
-    {"Ctrl+S", ID_FILE_SAVE},
-    {"Ctrl+Z", ID_EDIT_UNDO},
-    {"Ctrl+X", ID_EDIT_CUT},
-    {"Ctrl+C", ID_EDIT_COPY},
-    {"Ctrl+V", ID_EDIT_PASTE},
-    {"Alt+Backspace", ID_EDIT_UNDO},
-    {"Shift+Delete", ID_EDIT_CUT},
-    {"Ctrl+Insert", ID_EDIT_COPY},
-    {"Shift+Insert", ID_EDIT_PASTE},
-    {"F6", ID_NEXT_PANE},
-    {"Shift+F6", ID_PREV_PANE},
+    {FCONTROL, 'N', ID_FILE_NEW},
+    {FCONTROL, 'O', ID_FILE_OPEN},
+    {FCONTROL, 'S', ID_FILE_SAVE},
+    {FCONTROL, 'Z', ID_EDIT_UNDO},
+    {FCONTROL, 'X', ID_EDIT_CUT},
+    {FCONTROL, 'C', ID_EDIT_COPY},
+    {FCONTROL, 'V', ID_EDIT_PASTE},
+    {FALT, VK_BACK, ID_EDIT_UNDO},
+    {FSHIFT, VK_DELETE, ID_EDIT_CUT},
+    {FCONTROL, VK_INSERT, ID_EDIT_COPY},
+    {FSHIFT, VK_INSERT, ID_EDIT_PASTE},
+    {0, VK_F6, ID_NEXT_PANE},
+    {FSHIFT, VK_F6, ID_PREV_PANE},
 }};
 
 constexpr std::array<AcceleratorTableResource, 1> Tables{{

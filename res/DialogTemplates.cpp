@@ -12,7 +12,7 @@ using enum ControlKind;
 constexpr UINT ModalDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 
 constexpr DialogControl AboutBoxControls[] = {
-    {Icon, IDC_STATIC, ":/icon/prismel-32.png", 10, 10, 21, 20, 0},
+    {Icon, IDC_STATIC, "", 10, 10, 21, 20, 0, IDR_MAINFRAME},
     {LeftText, IDC_STATIC, "Prismel Version 1.0", 40, 10, 75, 8, SS_NOPREFIX | WS_GROUP},
     {LeftText, IDC_STATIC, "the Prismel authors", 39, 29, 69, 8, WS_GROUP},
     {DefPushButton, IDOK, "OK", 131, 6, 32, 14, WS_GROUP | WS_TABSTOP},
@@ -23,13 +23,13 @@ constexpr DialogControl AboutBoxControls[] = {
 // column's picture and count come after Cancel, and black's spinner comes before white's.
 constexpr DialogControl MarbleSetupControls[] = {
     {DefPushButton, IDOK, "OK", 43, 83, 50, 14, WS_TABSTOP},
-    {Bitmap, IDC_STATIC, ":/bitmaps/143.png", 15, 15, 20, 20, 0},
-    {Bitmap, IDC_STATIC, ":/bitmaps/148.png", 37, 15, 20, 18, 0},
-    {Bitmap, IDC_STATIC, ":/bitmaps/138.png", 59, 15, 20, 18, 0},
-    {Bitmap, IDC_STATIC, ":/bitmaps/132.png", 81, 15, 20, 18, 0},
-    {Bitmap, IDC_STATIC, ":/bitmaps/139.png", 103, 15, 20, 18, 0},
-    {Bitmap, IDC_STATIC, ":/bitmaps/134.png", 125, 15, 20, 18, 0},
-    {Bitmap, IDC_STATIC, ":/bitmaps/131.png", 169, 15, 20, 18, 0},
+    {Bitmap, IDC_STATIC, "", 15, 15, 20, 20, 0, IDB_RED_MARBLE},
+    {Bitmap, IDC_STATIC, "", 37, 15, 20, 18, 0, IDB_BLUE_MARBLE},
+    {Bitmap, IDC_STATIC, "", 59, 15, 20, 18, 0, IDB_GREEN_MARBLE},
+    {Bitmap, IDC_STATIC, "", 81, 15, 20, 18, 0, IDB_YELLOW_MARBLE},
+    {Bitmap, IDC_STATIC, "", 103, 15, 20, 18, 0, IDB_MAGENTA_MARBLE},
+    {Bitmap, IDC_STATIC, "", 125, 15, 20, 18, 0, IDB_CYAN_MARBLE},
+    {Bitmap, IDC_STATIC, "", 169, 15, 20, 18, 0, IDB_BLACK_MARBLE},
     {CentredText, IDC_RED_COUNT, "0", 16, 36, 18, 8, WS_GROUP},
     {CentredText, IDC_BLUE_COUNT, "0", 38, 36, 18, 8, WS_GROUP},
     {CentredText, IDC_GREEN_COUNT, "0", 60, 36, 18, 8, WS_GROUP},
@@ -38,7 +38,7 @@ constexpr DialogControl MarbleSetupControls[] = {
     {CentredText, IDC_CYAN_COUNT, "0", 126, 36, 18, 8, WS_GROUP},
     {CentredText, IDC_BLACK_COUNT, "0", 170, 36, 17, 8, WS_GROUP},
     {PushButton, IDCANCEL, "Cancel", 113, 83, 50, 14, WS_TABSTOP},
-    {Bitmap, IDC_STATIC, ":/bitmaps/152.png", 147, 15, 20, 18, 0},
+    {Bitmap, IDC_STATIC, "", 147, 15, 20, 18, 0, IDB_WHITE_MARBLE},
     {CentredText, IDC_WHITE_COUNT, "0", 148, 36, 18, 8, WS_GROUP},
     {GroupBox, IDC_STATIC, "Number of marbles", 7, 7, 190, 69, 0},
     {ScrollBar, IDC_RED_SPIN, "", 20, 47, 10, 21, SBS_VERT},

@@ -1,5 +1,4 @@
-// Gathers the program's resource tables. The icon is looked for at run time: a build without
-// the picture simply shows no icon.
+// Gathers the program's resource tables.
 #include "res/PrismelResources.h"
 
 #include <array>
@@ -9,7 +8,7 @@
 namespace {
 
 constexpr std::array<IconResource, 1> Icons{{
-    {IDR_MAINFRAME, ":/icon/prismel-32.png"},
+    {IDR_MAINFRAME},
 }};
 
 }  // namespace

@@ -1,42 +1,55 @@
-// Loading the board's pictures and choosing the one for the screen's device pixel ratio.
+// Holding the board's pictures and choosing the one for the screen's device pixel ratio.
 #include "view/Bitmap.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-#include <QScreen>
+#include <iterator>
+
+#include "framework/Platform.h"
 
 namespace {
 
 constexpr int NativeRatios[] = {1, 2, 3};
 
 // Pictures are copied as they are, so they must be opaque: any see-through pixel would show
-// whatever was drawn before. A picture with an alpha channel is laid on the board's grey.
-QImage Opaque(const QImage& picture) {
-    if (!picture.hasAlphaChannel()) {
-        return picture.convertToFormat(QImage::Format_RGB32);
+// whatever was drawn before. A picture with see-through pixels is laid on the board's grey.
+CPixels Opaque(CPixels picture) {
+    constexpr Pixel grey = CPixelSurface::Background;
+    for (Pixel& pixel : picture.data) {
+        const Pixel alpha = pixel >> 24;
+        if (alpha == 0xff) {
+            continue;
+        }
+        Pixel blended = 0xff000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const Pixel over = (pixel >> shift) & 0xff;
+            const Pixel under = (grey >> shift) & 0xff;
+            blended |= ((over * alpha + under * (255 - alpha) + 127) / 255) << shift;
+        }
+        pixel = blended;
     }
-    QImage flat(picture.size(), QImage::Format_RGB32);
-    flat.fill(qRgb(128, 128, 128));
-    QPainter painter(&flat);
-    painter.drawImage(0, 0, picture);
-    return flat;
+    return picture;
 }
 
-QString ResourcePath(UINT id, int ratio) {
-    return ratio == 1 ? QStringLiteral(":/bitmaps/%1.png").arg(id)
-                      : QStringLiteral(":/bitmaps/%1@%2x.png").arg(id).arg(ratio);
+// Nearest-neighbour enlargement by a whole factor repeats each pixel: no blur.
+CPixels Enlarged(const CPixels& from, int factor) {
+    CPixels to{from.width * factor, from.height * factor, {}};
+    to.data.reserve(static_cast<std::size_t>(to.width) * static_cast<std::size_t>(to.height));
+    for (int y = 0; y < to.height; ++y) {
+        for (int x = 0; x < to.width; ++x) {
+            to.data.push_back(from.At(x / factor, y / factor));
+        }
+    }
+    return to;
 }
 
 }  // namespace
 
-bool CBitmap::LoadBitmap(UINT id) {
-    if (!Create({{1, QImage(ResourcePath(id, 1))}})) {
+bool CBitmap::LoadBitmap(UINT id, int ratio) {
+    if (!Create({{1, AfxGetPlatform().LoadBitmap(id, 1)}})) {
         return false;
     }
     m_nId = id;
     m_untried = {std::begin(NativeRatios) + 1, std::end(NativeRatios)};
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (const int ratio = screen ? qRound(screen->devicePixelRatio()) : 1; ratio > 1) {
+    if (ratio > 1) {
         LoadNative(ratio);
     }
     return true;
@@ -44,17 +57,19 @@ bool CBitmap::LoadBitmap(UINT id) {
 
 // Looks for the natively drawn form of ratio once; a missing or wrongly sized one is left out.
 void CBitmap::LoadNative(int ratio) const {
-    if (!m_untried.erase(ratio)) {
-        return;
-    }
-    const QImage picture(ResourcePath(m_nId, ratio));
-    if (!picture.isNull() && picture.width() == ratio * m_size.cx && picture.height() == ratio * m_size.cy) {
-        m_native[ratio] = Opaque(picture);
-        m_native[ratio].setDevicePixelRatio(ratio);
+    if (m_untried.erase(ratio)) {
+        Keep(ratio, AfxGetPlatform().LoadBitmap(m_nId, ratio));
     }
 }
 
-bool CBitmap::Create(const std::map<int, QImage>& pictures) {
+void CBitmap::Keep(int ratio, CPixels picture) const {
+    if (ratio >= 1 && !picture.IsNull() && picture.width == ratio * m_size.cx && picture.height == ratio * m_size.cy &&
+        picture.data.size() == static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height)) {
+        m_native[ratio] = Opaque(std::move(picture));
+    }
+}
+
+bool CBitmap::Create(const std::map<int, CPixels>& pictures) {
     m_native.clear();
     m_enlarged.clear();
     m_untried.clear();
@@ -62,33 +77,33 @@ bool CBitmap::Create(const std::map<int, QImage>& pictures) {
     m_pLast = nullptr;
     m_size = {};
     const auto base = pictures.find(1);
-    if (base == pictures.end() || base->second.isNull()) {
+    if (base == pictures.end() || base->second.IsNull()) {
         return false;
     }
-    m_size = {base->second.width(), base->second.height()};
+    m_size = {base->second.width, base->second.height};
     for (const auto& [ratio, picture] : pictures) {
-        if (ratio >= 1 && picture.width() == ratio * m_size.cx && picture.height() == ratio * m_size.cy) {
-            m_native[ratio] = Opaque(picture);
-            m_native[ratio].setDevicePixelRatio(ratio);
-        }
+        Keep(ratio, picture);
+    }
+    if (m_native.empty()) {
+        m_size = {};
+        return false;
     }
     return true;
 }
 
-const QImage& CBitmap::Picture(int ratio) const {
-    static const QImage none;
+const CPixels& CBitmap::Picture(int ratio) const {
+    static const CPixels none;
     if (m_native.empty() || ratio < 1) {
         return none;
     }
-    if (ratio == m_nLastRatio) {
-        return *m_pLast;
+    if (ratio != m_nLastRatio) {
+        m_nLastRatio = ratio;
+        m_pLast = &Find(ratio);
     }
-    m_nLastRatio = ratio;
-    m_pLast = &Find(ratio);
     return *m_pLast;
 }
 
-const QImage& CBitmap::Find(int ratio) const {
+const CPixels& CBitmap::Find(int ratio) const {
     // Every native form that could serve this ratio, before choosing among them.
     for (const int native : NativeRatios) {
         if (ratio % native == 0) {
@@ -107,9 +122,5 @@ const QImage& CBitmap::Find(int ratio) const {
             from = drawn;
         }
     }
-    // Nearest-neighbour enlargement by a whole factor repeats each pixel: no blur.
-    QImage enlarged = m_native.at(from).scaled(ratio * m_size.cx, ratio * m_size.cy,
-                                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    enlarged.setDevicePixelRatio(ratio);
-    return m_enlarged[ratio] = enlarged;
+    return m_enlarged[ratio] = Enlarged(m_native.at(from), ratio / from);
 }

@@ -1,15 +1,14 @@
 // A solid colour the beam tracer fills with: one per light colour, made once by the view.
 #pragma once
 
-#include <QRgb>
-
+#include "framework/PixelSurface.h"
 #include "model/MarbleTable.h"
 
 class CBrush {
 public:
-    explicit CBrush(RgbColour colour) : m_colour(qRgb(colour.red, colour.green, colour.blue)) {}
-    QRgb Colour() const { return m_colour; }
+    explicit CBrush(RgbColour colour) : m_colour(MakePixel(colour.red, colour.green, colour.blue)) {}
+    Pixel Colour() const { return m_colour; }
 
 private:
-    QRgb m_colour;
+    Pixel m_colour;
 };

@@ -1,9 +1,6 @@
 // The board view's input: clicks on cells and ports, the button releases that wipe the light,
 // and the Options commands that belong to the view.
-#include <cmath>
 #include <optional>
-
-#include <QMouseEvent>
 
 #include "framework/FrameWnd.h"
 #include "framework/Menu.h"
@@ -96,9 +93,8 @@ void CPrismelView::StepCell(int column, int row, int step) {
             }
         }
     }
-    CViewDC dc(*this);
-    DrawBitmap(&dc, m_pBitmaps[CellBitmapIndex(doc->m_GuessBoard[column][row])].get(), ColumnToX(column),
-               RowToY(row));
+    CClientDC dc(this);
+    DrawBitmap(&dc, CellBitmapIndex(doc->m_GuessBoard[column][row]), ColumnToX(column), RowToY(row));
 }
 
 void CPrismelView::OnLButtonUp(UINT, CPoint) { InvalidateView(); }
@@ -128,35 +124,3 @@ bool CPrismelView::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
     return DispatchMessageMap<CPrismelView>(*this, MessageMap, id, phase, ui) ||
            CView::OnCmdMsg(id, phase, ui);
 }
-
-// The view pixel under the cursor. On a screen of more than one device pixel per view pixel the
-// cursor can lie between view pixels; it belongs to the view pixel it lies in, the one drawn
-// there. Qt rounds a widget's event position to the nearest view pixel, so the position is taken
-// from the window's, which it leaves exact, whenever the two agree to within that rounding.
-CPoint CPrismelView::PointOf(const QMouseEvent* event) const {
-    QPointF at = event->position();
-    const QPointF exact = mapFrom(window(), event->scenePosition());
-    if (std::abs(exact.x() - at.x()) <= 0.5 && std::abs(exact.y() - at.y()) <= 0.5) {
-        at = exact;
-    }
-    return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
-}
-
-void CPrismelView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        OnLButtonDown(0, PointOf(event));
-    } else if (event->button() == Qt::RightButton) {
-        OnRButtonDown(0, PointOf(event));
-    }
-}
-
-void CPrismelView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        OnLButtonUp(0, PointOf(event));
-    } else if (event->button() == Qt::RightButton) {
-        OnRButtonUp(0, PointOf(event));
-    }
-}
-
-// The second press of a double click is ignored: Qt's default would take it as another press.
-void CPrismelView::mouseDoubleClickEvent(QMouseEvent*) {}

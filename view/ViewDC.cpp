@@ -1,23 +1,14 @@
-// The board view's client drawing surface.
+// The board view's drawing onto its surface.
 #include "view/ViewDC.h"
 
-#include "view/PrismelView.h"
-
-CViewDC::CViewDC(CPrismelView& view)
-    : CDC(view.OpenClientDC()), m_view(view), m_surface(view.m_surface) {}
-
-CViewDC::~CViewDC() { m_view.CloseClientDC(); }
-
-void CViewDC::DrawBitmap(const CBitmap* bitmap, int x, int y) {
-    if (bitmap) {
-        m_surface.CopyPicture(bitmap->Picture(m_surface.Ratio()), x, y);
+void CViewDC::FillSolidRect(const CRect& rect, int colour) {
+    if (colour >= 0 && colour < ColourCount && m_brushes[static_cast<std::size_t>(colour)]) {
+        m_surface.Fill(rect, m_brushes[static_cast<std::size_t>(colour)]->Colour());
     }
 }
 
-void CViewDC::FillSolidRect(const CRect& rect, int brush) {
-    if (brush >= 0 && brush < ColourCount && m_view.m_pBrushes[brush]) {
-        m_surface.Fill(rect, m_view.m_pBrushes[brush]->Colour());
+void CViewDC::DrawPicture(int picture, CPoint at) {
+    if (picture >= 0 && picture < BitmapCount && m_bitmaps[static_cast<std::size_t>(picture)]) {
+        m_surface.CopyPicture(m_bitmaps[static_cast<std::size_t>(picture)]->Picture(m_surface.Ratio()), at.x, at.y);
     }
 }
-
-void CViewDC::FillSolidRect(const CRect& rect, const QColor& colour) { m_surface.Fill(rect, colour.rgb()); }

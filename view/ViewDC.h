@@ -1,36 +1,33 @@
-// A drawing surface for the board view's client area, obtained for one operation: it draws onto
-// the view's pixel surface, fills with the view's brushes, and when the last one open is released
-// shows what changed on the screen at once.
+// The board view's drawing onto its pixel surface: its palette is the six light colours of the
+// view's brushes, its pictures the view's bitmaps by slot of the picture table.
 #pragma once
 
 #include <array>
 #include <memory>
-
-#include <QColor>
+#include <span>
 
 #include "framework/Dc.h"
+#include "framework/PixelSurface.h"
 #include "view/Bitmap.h"
+#include "view/BitmapTable.h"
 #include "view/Brush.h"
-
-class CPrismelView;
-class CViewSurface;
 
 class CViewDC final : public CDC {
 public:
+    using Bitmaps = std::array<std::unique_ptr<CBitmap>, BitmapCount>;
     using Brushes = std::array<std::unique_ptr<CBrush>, ColourCount>;
 
-    explicit CViewDC(CPrismelView& view);
-    ~CViewDC() override;
-    CViewDC(const CViewDC&) = delete;
-    CViewDC& operator=(const CViewDC&) = delete;
+    CViewDC(CPixelSurface& surface, const Bitmaps& bitmaps, const Brushes& brushes)
+        : m_surface(surface), m_bitmaps(bitmaps), m_brushes(brushes) {}
 
-    // Copies the whole picture with its top-left corner at (x, y); a missing one draws nothing.
-    void DrawBitmap(const CBitmap* bitmap, int x, int y);
-    // Fills with the view's brush `brush` (0..5, a light colour bit); any other fills nothing.
-    void FillSolidRect(const CRect& rect, int brush) override;
-    void FillSolidRect(const CRect& rect, const QColor& colour);
+    // colour: a light-colour bit, 0..5.
+    void FillSolidRect(const CRect& rect, int colour) override;
+    // picture: a slot of the picture table, 0..BitmapCount-1.
+    void DrawPicture(int picture, CPoint at) override;
+    CRect TakeChangedRect() override { return m_surface.TakeChanged(); }
 
 private:
-    CPrismelView& m_view;
-    CViewSurface& m_surface;
+    CPixelSurface& m_surface;
+    const Bitmaps& m_bitmaps;
+    const Brushes& m_brushes;
 };

@@ -1,0 +1,72 @@
+// Pixels as the portable layer holds them: a picture, and the surface a view draws onto and its
+// window presents.
+//
+// A pixel is one 32-bit word 0xffRRGGBB. In memory on a little-endian machine that is B, G, R, x,
+// the layout of a 32-bit device-independent bitmap and of the usual toolkit images, so a backend
+// shows a surface without converting it.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "framework/Types.h"
+
+using Pixel = std::uint32_t;
+
+constexpr Pixel MakePixel(int red, int green, int blue) {
+    return 0xff000000u | static_cast<Pixel>(red) << 16 | static_cast<Pixel>(green) << 8 |
+           static_cast<Pixel>(blue);
+}
+
+// A picture: width x height pixels, rows top to bottom.
+struct CPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> data;
+
+    bool IsNull() const { return width <= 0 || height <= 0; }
+    Pixel At(int x, int y) const { return data[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
+    friend bool operator==(const CPixels&, const CPixels&) = default;
+};
+
+// A view's pixels: ratio x ratio device pixels for every view pixel, so that on any screen every
+// view pixel, and so every cell of the board, covers the same square. Drawing is in view pixels
+// and cut to the surface; what changed is gathered for the window to present.
+class CPixelSurface {
+public:
+    // The colour of pixels that no drawing has covered yet: the grey of the board's pictures.
+    static constexpr Pixel Background = MakePixel(128, 128, 128);
+
+    // Makes the surface width x height view pixels at ratio (1 or more), all Background.
+    // Returns false, holding nothing, when its memory cannot be had.
+    bool Resize(int width, int height, int ratio);
+
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
+    int Ratio() const { return m_nRatio; }
+    // Device pixels: Width() x Ratio() across, Height() x Ratio() down, rows top to bottom.
+    const Pixel* Data() const { return m_pixels.data(); }
+    int Stride() const { return m_nWidth * m_nRatio; }  // in pixels
+    // The colour of view pixel (x, y): the top-left device pixel of its square.
+    Pixel PixelAt(int x, int y) const;
+
+    // Fills rect (view pixels, right and bottom exclusive) with colour.
+    void Fill(const CRect& rect, Pixel colour);
+    // Copies picture, drawn for this surface's ratio (one picture pixel per device pixel), with
+    // its top-left corner at view pixel (x, y): a plain copy, no blending.
+    void CopyPicture(const CPixels& picture, int x, int y);
+
+    // The bounding rectangle, in view pixels, of everything drawn since the last call; empty
+    // when nothing was.
+    CRect TakeChanged();
+
+private:
+    void NoteChanged(int left, int top, int right, int bottom);
+
+    std::vector<Pixel> m_pixels;
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    int m_nRatio = 1;
+    CRect m_changed{INT_MAX, INT_MAX, INT_MIN, INT_MIN};  // nothing changed
+};
