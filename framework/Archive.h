@@ -1,20 +1,16 @@
-// A stream in one direction, handed to Serialize: loading from a file or storing into one.
+// The stored form of a document being made, handed to Serialize: the stream it is written into.
+// Nothing is ever loaded back: a document's file is opened only to show that it can be read.
 #pragma once
 
-#include <istream>
 #include <ostream>
 
 class CArchive {
 public:
-    explicit CArchive(std::istream& in) : m_pIn(&in) {}
-    explicit CArchive(std::ostream& out) : m_pOut(&out) {}
+    explicit CArchive(std::ostream& out) : m_out(out) {}
 
-    bool IsLoading() const { return m_pIn != nullptr; }
-    bool IsStoring() const { return m_pOut != nullptr; }
-    std::istream* Input() const { return m_pIn; }
-    std::ostream* Output() const { return m_pOut; }
+    bool IsStoring() const { return true; }
+    std::ostream* Output() const { return &m_out; }
 
 private:
-    std::istream* m_pIn = nullptr;
-    std::ostream* m_pOut = nullptr;
+    std::ostream& m_out;
 };

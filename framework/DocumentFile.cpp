@@ -60,8 +60,7 @@ bool CDocument::OnOpenDocument(const std::string& path) {
     if (!file.outcome.Done()) {
         return Refuse(AFX_IDP_FAILED_TO_OPEN, path, file.outcome);
     }
-    CArchive archive(*file.stream);
-    Serialize(archive);
+    // The program's documents have no stored form to read back: the file is opened, not read.
     SetPathName(path);
     m_bPathWritten = false;
     return true;

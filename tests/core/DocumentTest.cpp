@@ -224,11 +224,6 @@ TEST_F(Document, NeitherNewDocumentNorSerializeTouchTheGame) {
     CArchive storing(stored);
     m_doc.Serialize(storing);
     EXPECT_TRUE(stored.str().empty());
-
-    std::istringstream loaded("something that is not a game");
-    CArchive loading(loaded);
-    m_doc.Serialize(loading);
-    EXPECT_EQ(loaded.tellg(), 0);
     EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 8, 8), dealt);
 }
 
