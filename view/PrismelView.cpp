@@ -1,4 +1,4 @@
-// The board view: its pictures and brushes, its geometry, and drawing the board.
+// The board view: its pictures and palette, its geometry, and drawing the board.
 #include "view/PrismelView.h"
 
 #include "framework/FrameWnd.h"
@@ -10,25 +10,17 @@
 const CRuntimeClass CPrismelView::RuntimeClass =
     DynamicRuntimeClass<CPrismelView>("CPrismelView", &CView::RuntimeClass);
 
-CPrismelView::CPrismelView() : m_dc(Surface(), m_pBitmaps, m_pBrushes) {
+CPrismelView::CPrismelView() : m_dc(Surface(), m_pBitmaps, m_palette) {
     for (int i = 0; i < BitmapCount; ++i) {
         m_pBitmaps[i] = std::make_unique<CBitmap>();
         m_pBitmaps[i]->LoadBitmap(BitmapIds[i].id);
     }
     for (int b = 0; b < ColourCount; ++b) {
-        m_pBrushes[b] = std::make_unique<CBrush>(DisplayColours[b]);
+        m_palette[b] = MakePixel(DisplayColours[b].red, DisplayColours[b].green, DisplayColours[b].blue);
     }
 }
 
-// The pictures first, then the brushes.
-CPrismelView::~CPrismelView() {
-    for (auto& bitmap : m_pBitmaps) {
-        bitmap.reset();
-    }
-    for (auto& brush : m_pBrushes) {
-        brush.reset();
-    }
-}
+CPrismelView::~CPrismelView() = default;
 
 CPrismelDoc* CPrismelView::GetDocument() const {
     return dynamic_cast<CPrismelDoc*>(CScrollView::GetDocument());

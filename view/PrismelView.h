@@ -67,7 +67,8 @@ public:
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 
     CViewDC::Bitmaps m_pBitmaps;
-    CViewDC::Brushes m_pBrushes;
+    // The six display colours of light, by colour bit: what the beam tracer paints with.
+    CViewDC::Palette m_palette;
 
 protected:
     CDC& SurfaceDC() override { return m_dc; }

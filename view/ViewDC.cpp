@@ -2,8 +2,8 @@
 #include "view/ViewDC.h"
 
 void CViewDC::FillSolidRect(const CRect& rect, int colour) {
-    if (colour >= 0 && colour < ColourCount && m_brushes[static_cast<std::size_t>(colour)]) {
-        m_surface.Fill(rect, m_brushes[static_cast<std::size_t>(colour)]->Colour());
+    if (colour >= 0 && colour < ColourCount) {
+        m_surface.Fill(rect, m_palette[static_cast<std::size_t>(colour)]);
     }
 }
 

@@ -1,5 +1,5 @@
-// The board view's drawing onto its pixel surface: its palette is the six light colours of the
-// view's brushes, its pictures the view's bitmaps by slot of the picture table.
+// The board view's drawing onto its pixel surface: its palette is the six display colours of
+// light, by colour bit; its pictures are the view's bitmaps, by slot of the picture table.
 #pragma once
 
 #include <array>
@@ -10,15 +10,15 @@
 #include "framework/PixelSurface.h"
 #include "view/Bitmap.h"
 #include "view/BitmapTable.h"
-#include "view/Brush.h"
+#include "model/MarbleTable.h"
 
 class CViewDC final : public CDC {
 public:
     using Bitmaps = std::array<std::unique_ptr<CBitmap>, BitmapCount>;
-    using Brushes = std::array<std::unique_ptr<CBrush>, ColourCount>;
+    using Palette = std::array<Pixel, ColourCount>;
 
-    CViewDC(CPixelSurface& surface, const Bitmaps& bitmaps, const Brushes& brushes)
-        : m_surface(surface), m_bitmaps(bitmaps), m_brushes(brushes) {}
+    CViewDC(CPixelSurface& surface, const Bitmaps& bitmaps, const Palette& palette)
+        : m_surface(surface), m_bitmaps(bitmaps), m_palette(palette) {}
 
     // colour: a light-colour bit, 0..5.
     void FillSolidRect(const CRect& rect, int colour) override;
@@ -29,5 +29,5 @@ public:
 private:
     CPixelSurface& m_surface;
     const Bitmaps& m_bitmaps;
-    const Brushes& m_brushes;
+    const Palette& m_palette;
 };
