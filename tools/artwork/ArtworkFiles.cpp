@@ -4,6 +4,7 @@
 #include "BoardPictures.h"
 #include "IcoFile.h"
 #include "IconPicture.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -45,8 +46,9 @@ std::vector<ArtFile> ArtworkFiles()
         }
     }
 
+    // Listed under the icon's resource id, as the program asks for its pictures.
     files.push_back({QStringLiteral("icon/prismel-32.png"), CrispIcon(32), {}});
-    list(QStringLiteral("icon/prismel-32.png"), QStringLiteral("icon/prismel-32.png"));
+    list(QStringLiteral("icons/%1.png").arg(IDR_MAINFRAME), QStringLiteral("icon/prismel-32.png"));
 
     std::vector<QImage> icoImages;
     for (int size : IcoSizes) {
