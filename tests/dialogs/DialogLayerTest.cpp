@@ -1,21 +1,34 @@
-// The dialog layer on a template of the test's own: dialog units, controls, data exchange,
-// the ways a dialog ends, and scroll-bar notifications from real mouse input.
+// The dialog layer on the Qt platform, on a template of the test's own: the window, font and
+// controls the backend makes from it, data exchange, the ways a dialog ends, its owner, and
+// scroll-bar notifications from real mouse input reflected to the object attached to the bar.
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "LayoutChecks.h"
-#include "ModalDriver.h"
 #include "framework/DataExchange.h"
 #include "framework/Dialog.h"
-#include "framework/MessageBox.h"
 #include "framework/ScrollBar.h"
-#include "framework/StaticControls.h"
+#include "framework/WinApp.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtDialogFont.h"
+#include "platform/qt/QtPictures.h"
+#include "platform/qt/QtTestAccess.h"
+#include "res/resource.h"
+#include "tests/dialogs/DialogDriving.h"
+#include "tests/dialogs/LayoutChecks.h"
+#include "tests/support/MessageCapture.h"
+#include "tests/support/QtInput.h"
 
 namespace {
 
@@ -58,8 +71,10 @@ public:
     CString m_strPrefixed;  // exchanged after the length check
     RecordingScrollBar m_bar;
 
-    CScrollBarCtrl* Bar() const { return qobject_cast<CScrollBarCtrl*>(GetDlgItem(IDC_BAR)); }
-    QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(GetDlgItem(id)); }
+    // The window and its controls, while the dialog is open.
+    QDialog* Window() const { return QtDialogWidget(GetPeer()); }
+    CScrollBarCtrl* Bar() const { return qobject_cast<CScrollBarCtrl*>(QtDialogItem(GetPeer(), IDC_BAR)); }
+    QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(QtDialogItem(GetPeer(), id)); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
@@ -70,104 +85,111 @@ protected:
     }
 };
 
-// Replaces the message box for one test and keeps what it was asked to show.
-class CapturedMessages {
+// A dialog whose scroll bar's object is not its own, so that the object can outlive it.
+class BorrowingDialog : public CDialog {
 public:
-    CapturedMessages() {
-        m_previous = SetMessageBoxHandler([this](const std::string& text, UINT) {
-            m_texts.push_back(text);
-            return IDOK;
-        });
-    }
-    ~CapturedMessages() { SetMessageBoxHandler(m_previous); }
-    std::vector<std::string> m_texts;
+    explicit BorrowingDialog(RecordingScrollBar& bar) : CDialog(FixtureTemplate), m_bar(bar) {}
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_BAR, m_bar); }
 
 private:
-    MessageBoxHandler m_previous;
+    RecordingScrollBar& m_bar;
 };
 
-TEST(DialogUnits, ConvertWithTheBaseUnitsRoundingToTheNearestPixel) {
-    struct Case {
-        int dlu, base, divisor, pixels;
-    };
-    const Case cases[] = {
-        {117, 6, 4, 176},  // 175.5 rounds up
-        {50, 6, 4, 75},    {4, 7, 4, 7},   // 7.0
-        {1, 6, 4, 2},      // 1.5
-        {22, 13, 8, 36},   // 35.75
-        {14, 13, 8, 23},   // 22.75
-        {21, 13, 8, 34},   // 34.125
-        {3, 13, 8, 5},     {0, 13, 8, 0},
-        {-1, 6, 4, -2},  // halves away from zero on both sides
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DialogUnitsToPixels(c.dlu, c.base, c.divisor), c.pixels)
-            << c.dlu << " dlu at base " << c.base << "/" << c.divisor;
-    }
-    // Corners are converted, not the far edge from the near one: the OK button of the Board
-    // size dialog at base units 6 x 13.
-    EXPECT_EQ(MapDialogRect(117, 22, 50, 14, {6, 13}), (CRect{176, 36, 251, 59}));
-}
+// The fixture's window as the platform makes it, never run: what the backend builds.
+class MadeWindow : public TemplateWindow {
+public:
+    MadeWindow() : TemplateWindow(FixtureTemplate) {}
+};
 
-TEST(DialogFont, StandsInTheSystemSansSerifAtTheTemplatesPointSize) {
+TEST(DialogFonts, StandInTheSystemSansSerifAtTheTemplatesPointSize) {
     const QFont font = DialogFont(FixtureTemplate);
     EXPECT_EQ(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     EXPECT_EQ(font.pointSize(), 8);
-    FixtureDialog dialog;
-    EXPECT_EQ(dialog.font().pointSize(), 8);
-    const QFontMetrics metrics(dialog.font());
-    EXPECT_EQ(dialog.GetBaseUnits().cy, metrics.height());
+    const MadeWindow made;
+    EXPECT_EQ(made.Window().font().pointSize(), 8);
+    const QFontMetrics metrics(made.Window().font());
+    const DialogBaseUnits base = made.Peer().GetBaseUnits();
+    EXPECT_EQ(base.cy, metrics.height());
     // The average of the 52 letters lies between the narrowest and the widest of them.
-    EXPECT_GE(dialog.GetBaseUnits().cx, metrics.horizontalAdvance(QLatin1Char('i')));
-    EXPECT_LE(dialog.GetBaseUnits().cx, metrics.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_GE(base.cx, metrics.horizontalAdvance(QLatin1Char('i')));
+    EXPECT_LE(base.cx, metrics.horizontalAdvance(QLatin1Char('W')));
+    const DialogBaseUnits measured = MeasureBaseUnits(made.Window().font());
+    EXPECT_EQ(measured.cx, base.cx);
+    EXPECT_EQ(measured.cy, base.cy);
 }
 
 TEST(DialogControls, AreLaidOutFromTheTemplate) {
-    FixtureDialog dialog;
-    ExpectLayoutMatchesTemplate(dialog);
-    EXPECT_EQ(dialog.GetDlgItem(4711), nullptr);
+    const MadeWindow made;
+    ExpectLayoutMatchesTemplate(made.Window(), FixtureTemplate, made.Peer().GetBaseUnits());
+    EXPECT_EQ(made.Item(4711), nullptr);
+    EXPECT_FALSE(made.Peer().HasItem(4711));
 }
 
 TEST(DialogControls, StaticTextTakesAmpersandsAsMnemonicsUnlessNoPrefix) {
-    FixtureDialog dialog;
-    auto* prefixed = qobject_cast<CStaticText*>(dialog.GetDlgItem(IDC_PREFIXED));
-    auto* noPrefix = qobject_cast<CStaticText*>(dialog.GetDlgItem(IDC_NOPREFIX));
+    const MadeWindow made;
+    auto* prefixed = qobject_cast<CStaticText*>(made.Item(IDC_PREFIXED));
+    auto* noPrefix = qobject_cast<CStaticText*>(made.Item(IDC_NOPREFIX));
     ASSERT_TRUE(prefixed && noPrefix);
     EXPECT_EQ(prefixed->text(), QStringLiteral("Save & go"));
     EXPECT_EQ(noPrefix->text(), QStringLiteral("&Save && go"));
     // The control's text stays what it was given, whatever it shows.
-    EXPECT_EQ(dialog.GetDlgItemText(IDC_PREFIXED), "&Save && go");
+    EXPECT_EQ(made.Peer().GetItemText(IDC_PREFIXED), "&Save && go");
 }
 
 TEST(DialogControls, StaticTextShowsMarkupAsText) {
-    FixtureDialog dialog;
-    dialog.SetDlgItemText(IDC_NUMBER, "<b>9</b>");
-    EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(IDC_NUMBER))->textFormat(), Qt::PlainText);
-    EXPECT_EQ(dialog.GetDlgItemText(IDC_NUMBER), "<b>9</b>");
+    const MadeWindow made;
+    made.Peer().SetItemText(IDC_NUMBER, "<b>9</b>");
+    auto* number = qobject_cast<QLabel*>(made.Item(IDC_NUMBER));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->textFormat(), Qt::PlainText);
+    EXPECT_EQ(number->text(), QStringLiteral("<b>9</b>"));
+    EXPECT_EQ(made.Peer().GetItemText(IDC_NUMBER), "<b>9</b>");
 }
 
-TEST(DialogControls, PictureTakesItsOwnSizeAndPicksTheVariantForTheScreen) {
-    const QString dir = QDir::tempPath() + QStringLiteral("/prismel-picture-test");
-    QDir().mkpath(dir);
-    QPixmap plain(30, 30), doubled(60, 60);
-    plain.fill(Qt::red);
-    doubled.fill(Qt::blue);
-    ASSERT_TRUE(plain.save(dir + QStringLiteral("/p.png")));
-    ASSERT_TRUE(doubled.save(dir + QStringLiteral("/p@2x.png")));
+QImage Drawing(const QString& path) { return QImage(path).convertToFormat(QImage::Format_ARGB32); }
 
-    const QPixmap atTwo = LoadPicture(dir + QStringLiteral("/p.png"), 2.0);
-    EXPECT_EQ(atTwo.size(), QSize(60, 60));
-    EXPECT_EQ(atTwo.devicePixelRatio(), 2.0);
-    EXPECT_EQ(LoadPicture(dir + QStringLiteral("/p.png"), 3.0).size(), QSize(30, 30));  // no @3x
+TEST(DialogControls, PictureTakesItsOwnSizeAndPicksTheVariantForTheScreen) {
+    const QString red = QStringLiteral(":/bitmaps/%1").arg(IDB_RED_MARBLE);
+    const QSize plain = QImage(red + QStringLiteral(".png")).size();
+    ASSERT_FALSE(plain.isEmpty());
+    const struct {
+        UINT id;
+        PictureKind kind;
+        qreal screenRatio;
+        QString drawing;  // the resource shown
+        qreal ratio;      // the pixmap's device pixel ratio
+    } cases[] = {
+        {IDB_RED_MARBLE, PictureKind::Bitmap, 1.0, red + QStringLiteral(".png"), 1.0},
+        {IDB_RED_MARBLE, PictureKind::Bitmap, 2.0, red + QStringLiteral("@2x.png"), 2.0},
+        {IDB_RED_MARBLE, PictureKind::Bitmap, 3.0, red + QStringLiteral("@3x.png"), 3.0},
+        // Beyond the drawn ratios: the finest drawing there is.
+        {IDB_RED_MARBLE, PictureKind::Bitmap, 4.0, red + QStringLiteral("@3x.png"), 3.0},
+        // The icon has no drawing for 3: the plain one, at its size in view pixels.
+        {IDR_MAINFRAME, PictureKind::Icon, 3.0, QStringLiteral(":/icons/%1.png").arg(IDR_MAINFRAME), 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.drawing.toStdString() << " at " << c.screenRatio);
+        const QPixmap picture = LoadScreenPicture(c.kind, c.id, c.screenRatio);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32), Drawing(c.drawing));
+        EXPECT_EQ(picture.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), QImage(c.drawing).size() / c.ratio);
+    }
+    EXPECT_EQ(LoadScreenPicture(PictureKind::Bitmap, IDB_RED_MARBLE, 2.0).deviceIndependentSize().toSize(), plain);
 
     QWidget parent;
     const QRect templateRect(5, 6, 40, 35);
-    QLabel* picture = CreateStaticPicture(dir + QStringLiteral("/p.png"), templateRect, &parent);
-    EXPECT_EQ(picture->geometry(), QRect(5, 6, 30, 30));
-    QLabel* missing = CreateStaticPicture(dir + QStringLiteral("/none.png"), templateRect, &parent);
-    EXPECT_EQ(missing->geometry(), templateRect);
-    EXPECT_TRUE(missing->pixmap().isNull());
-    QDir(dir).removeRecursively();
+    QLabel* picture = CreateStaticPicture(Bitmap, IDB_RED_MARBLE, templateRect, &parent);
+    EXPECT_EQ(picture->geometry(), QRect(templateRect.topLeft(), plain));
+    // No such picture: the control keeps its template size and shows nothing. A bitmap's id is
+    // no icon's.
+    for (const auto& [kind, id] : {std::pair{Bitmap, 4711u}, std::pair{Icon, static_cast<unsigned>(IDB_RED_MARBLE)}}) {
+        QLabel* missing = CreateStaticPicture(kind, id, templateRect, &parent);
+        EXPECT_EQ(missing->geometry(), templateRect) << id;
+        EXPECT_TRUE(missing->pixmap().isNull()) << id;
+    }
 }
 
 TEST(DataExchange, LoadsMembersAtStartAndSavesControlsOnOk) {
@@ -184,15 +206,15 @@ TEST(DataExchange, LoadsMembersAtStartAndSavesControlsOnOk) {
 }
 
 TEST(DataExchange, FailedCheckKeepsTheDialogOpenAndStopsTheExchange) {
-    CapturedMessages messages;
+    MessageCapture messages;
     FixtureDialog dialog;
     dialog.m_strNumber = "123";
     const int result = RunModal(dialog, [&] {
         dialog.SetDlgItemText(IDC_PREFIXED, "changed");
         QTest::mouseClick(dialog.Button(IDOK), Qt::LeftButton);
-        EXPECT_TRUE(dialog.isVisible());
-        ASSERT_EQ(messages.m_texts.size(), 1u);
-        EXPECT_NE(messages.m_texts[0].find('2'), std::string::npos) << messages.m_texts[0];
+        EXPECT_TRUE(dialog.Window()->isVisible());
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_NE(messages.Texts()[0].find('2'), std::string::npos) << messages.Texts()[0];
         EXPECT_EQ(dialog.m_strPrefixed, "") << "the exchange went on past the failed check";
         EXPECT_FALSE(dialog.UpdateData(true));
         dialog.SetDlgItemText(IDC_NUMBER, "12");
@@ -214,9 +236,9 @@ TEST_P(DialogEnd, OtherThanOkGivesCancelAndSavesNothing) {
         if (how == "Cancel button") {
             QTest::mouseClick(dialog.Button(IDCANCEL), Qt::LeftButton);
         } else if (how == "Escape") {
-            QTest::keyClick(dialog.windowHandle(), Qt::Key_Escape);
+            QTest::keyClick(dialog.Window()->windowHandle(), Qt::Key_Escape);
         } else {
-            dialog.windowHandle()->close();  // what the close box asks for
+            dialog.Window()->windowHandle()->close();  // what the close box asks for
         }
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -229,22 +251,26 @@ TEST(DialogEnd, EnterPressesTheDefaultButton) {
     FixtureDialog dialog;
     const int result = RunModal(dialog, [&] {
         EXPECT_TRUE(dialog.Button(IDOK)->hasFocus()) << "the first tab stop takes the focus";
-        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(dialog.Window()->windowHandle(), Qt::Key_Return);
     });
     EXPECT_EQ(result, IDOK);
 }
 
-TEST(DialogOwner, WithoutAParentTheActiveWindowOwnsTheDialog) {
-    QWidget mainWindow;
-    mainWindow.show();
-    QApplication::setActiveWindow(&mainWindow);
-    if (!QTest::qWaitForWindowActive(&mainWindow)) {
-        GTEST_SKIP() << "this display activates no window (no window manager)";
-    }
+// The active window is not the dialog's owner: a dialog belongs to the program's main window,
+// and without one (as here) to no window at all.
+TEST(DialogOwner, WithoutAMainWindowNoWindowOwnsTheDialogNotEvenTheActiveOne) {
+    ASSERT_EQ(AfxGetMainWnd(), nullptr);
+    QWidget active;
+    active.setGeometry(10, 10, 200, 150);
+    active.show();
+    QApplication::setActiveWindow(&active);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&active));
     FixtureDialog dialog;
     RunModal(dialog, [&] {
-        EXPECT_EQ(dialog.parentWidget(), &mainWindow);
-        EXPECT_TRUE(dialog.isWindow());
+        QDialog* window = dialog.Window();
+        EXPECT_EQ(window->parentWidget(), nullptr);
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
         QTest::mouseClick(dialog.Button(IDCANCEL), Qt::LeftButton);
     });
 }
@@ -256,18 +282,16 @@ TEST(ScrollBarNotification, ArrowsGiveLineCodesAndEveryReleaseEndsTheScroll) {
         ASSERT_NE(bar, nullptr);
         // The group box lies over the bar, but the point belongs to the bar.
         const QPoint up = PartCentre(bar, QStyle::SC_ScrollBarSubLine);
-        EXPECT_EQ(dialog.childAt(bar->mapTo(&dialog, up)), bar);
+        EXPECT_EQ(dialog.Window()->childAt(bar->mapTo(dialog.Window(), up)), bar);
 
         ClickArrow(bar, QStyle::SC_ScrollBarSubLine);
         ClickArrow(bar, QStyle::SC_ScrollBarAddLine);
-        EXPECT_EQ(dialog.m_bar.m_codes,
-                  (std::vector<UINT>{SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}));
+        EXPECT_EQ(dialog.m_bar.m_codes, (std::vector<UINT>{SB_LINEUP, SB_ENDSCROLL, SB_LINEDOWN, SB_ENDSCROLL}));
 
         dialog.m_bar.m_codes.clear();
         ClickAt(bar, PartCentre(bar, QStyle::SC_ScrollBarAddPage));
         ClickAt(bar, PartCentre(bar, QStyle::SC_ScrollBarSubPage));
-        EXPECT_EQ(dialog.m_bar.m_codes,
-                  (std::vector<UINT>{SB_PAGEDOWN, SB_ENDSCROLL, SB_PAGEUP, SB_ENDSCROLL}));
+        EXPECT_EQ(dialog.m_bar.m_codes, (std::vector<UINT>{SB_PAGEDOWN, SB_ENDSCROLL, SB_PAGEUP, SB_ENDSCROLL}));
         QTest::mouseClick(dialog.Button(IDOK), Qt::LeftButton);
     });
 }
@@ -276,6 +300,7 @@ TEST(ScrollBarNotification, ArrowsNeverReachAnEndOfTheHiddenRange) {
     FixtureDialog dialog;
     RunModal(dialog, [&] {
         CScrollBarCtrl* bar = dialog.Bar();
+        ASSERT_NE(bar, nullptr);
         ClickArrow(bar, QStyle::SC_ScrollBarSubLine, 5);
         EXPECT_GT(bar->value(), bar->minimum());
         ClickArrow(bar, QStyle::SC_ScrollBarAddLine, 5);
@@ -291,40 +316,56 @@ TEST(ScrollBarNotification, HoldingAnArrowRepeatsItsCode) {
     FixtureDialog dialog;
     RunModal(dialog, [&] {
         CScrollBarCtrl* bar = dialog.Bar();
+        ASSERT_NE(bar, nullptr);
         const QPoint down = PartCentre(bar, QStyle::SC_ScrollBarAddLine);
         PressAt(bar, down);
-        for (int waited = 0; dialog.m_bar.m_codes.size() < 4 && waited < 5000; waited += 20) {
-            QTest::qWait(20);
-        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.m_bar.m_codes.size() >= 4; })) << "the arrow did not repeat";
         ReleaseAt(bar, down);
-        ASSERT_GE(dialog.m_bar.m_codes.size(), 5u);
-        EXPECT_EQ(std::count(dialog.m_bar.m_codes.begin(), dialog.m_bar.m_codes.end() - 1,
-                             SB_LINEDOWN),
-                  static_cast<long>(dialog.m_bar.m_codes.size()) - 1);
-        EXPECT_EQ(dialog.m_bar.m_codes.back(), SB_ENDSCROLL);
+        const std::vector<UINT>& codes = dialog.m_bar.m_codes;
+        ASSERT_GE(codes.size(), 5u);
+        EXPECT_EQ(std::count(codes.begin(), codes.end() - 1, SB_LINEDOWN), static_cast<long>(codes.size()) - 1);
+        EXPECT_EQ(codes.back(), SB_ENDSCROLL);
         QTest::mouseClick(dialog.Button(IDOK), Qt::LeftButton);
     });
 }
 
-TEST(ScrollBarNotification, StopsWhenTheObjectGoes) {
+TEST(ScrollBarNotification, StopsWhenTheDialogEnds) {
     FixtureDialog dialog;
-    auto* bar = new CScrollBarCtrl(Qt::Vertical, &dialog);
-    {
-        RecordingScrollBar object;
-        object.Attach(bar);
+    QPointer<CScrollBarCtrl> bar;
+    RunModal(dialog, [&] {
+        bar = dialog.Bar();
+        ASSERT_FALSE(bar.isNull());
         emit bar->Scrolled(SB_LINEUP, 0);
-        EXPECT_EQ(object.m_codes.size(), 1u);
-        EXPECT_EQ(object.GetParent(), &dialog);
+        EXPECT_EQ(dialog.m_bar.m_codes, std::vector<UINT>{SB_LINEUP});
+        EXPECT_EQ(dialog.m_bar.GetParent(), &dialog);
+        EXPECT_EQ(dialog.m_bar.GetDlgCtrlID(), IDC_BAR);
+        QTest::mouseClick(dialog.Button(IDOK), Qt::LeftButton);
+    });
+    // The window went with the run, and its controls with it: none is left to notify the object.
+    EXPECT_EQ(dialog.GetPeer(), nullptr);
+    EXPECT_TRUE(bar.isNull());
+}
+
+TEST(ScrollBarNotification, AnObjectThatOutlivesItsDialogIsLeftUnattached) {
+    RecordingScrollBar object;
+    {
+        BorrowingDialog dialog(object);
+        RunModal(dialog, [&] {
+            emit qobject_cast<CScrollBarCtrl*>(QtDialogItem(dialog.GetPeer(), IDC_BAR))->Scrolled(SB_LINEDOWN, 0);
+            EXPECT_EQ(object.GetParent(), &dialog);
+            QTest::keyClick(QtDialogWidget(dialog.GetPeer())->windowHandle(), Qt::Key_Escape);
+        });
     }
-    emit bar->Scrolled(SB_LINEUP, 0);  // must not reach the destroyed object
+    EXPECT_EQ(object.m_codes, std::vector<UINT>{SB_LINEDOWN});
+    EXPECT_EQ(object.GetParent(), nullptr);
 }
 
 // A style that draws scroll bars without arrow buttons.
 class ArrowlessStyle : public QProxyStyle {
 public:
     ArrowlessStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl part, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override {
         const bool arrow = part == SC_ScrollBarSubLine || part == SC_ScrollBarAddLine;
         if (control == CC_ScrollBar && arrow) {
             return {};
@@ -334,16 +375,17 @@ public:
 };
 
 TEST(ScrollBarStyle, KeepsTheProgramsStyleWhenItHasArrowsAndLeavesOneWithout) {
+    const auto bar = [](const MadeWindow& made) { return qobject_cast<CScrollBarCtrl*>(made.Item(IDC_BAR)); };
     {
-        FixtureDialog dialog;
-        EXPECT_EQ(dialog.Bar()->style(), QApplication::style());
+        const MadeWindow made;
+        EXPECT_EQ(bar(made)->style(), QApplication::style());
     }
     const QString programStyle = QApplication::style()->name();
     QApplication::setStyle(new ArrowlessStyle);
     {
-        FixtureDialog dialog;
-        EXPECT_NE(dialog.Bar()->style(), QApplication::style());
-        EXPECT_FALSE(PartCentre(dialog.Bar(), QStyle::SC_ScrollBarSubLine).isNull());
+        const MadeWindow made;
+        EXPECT_NE(bar(made)->style(), QApplication::style());
+        EXPECT_FALSE(PartCentre(bar(made), QStyle::SC_ScrollBarSubLine).isNull());
     }
     QApplication::setStyle(programStyle);
 }

@@ -6,12 +6,14 @@
 #include <QResource>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "app/AboutBox.h"
 #include "dialogs/MarbleSetupDialog.h"
 #include "dialogs/RowColumnDialog.h"
+#include "platform/qt/QtPlatform.h"
 
 namespace {
 
@@ -38,7 +40,11 @@ std::unique_ptr<CDialog> MakeDialog(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Whole-number pixel ratios, as the program has them, so that its pictures look as they will.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    CQtPlatform platform;
+    AfxSetPlatform(&platform);
     if (argc > 3 && !QResource::registerResource(QString::fromLocal8Bit(argv[3]))) {
         std::fprintf(stderr, "cannot load %s\n", argv[3]);
         return 2;
@@ -49,8 +55,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 5;
-    QTimer::singleShot(seconds * 1000, dialog.get(), [&] { dialog->EndDialog(IDCANCEL); });
+    QTimer::singleShot(seconds * 1000, &app, [&] { dialog->EndDialog(IDCANCEL); });
     const int result = dialog->DoModal();
     std::printf("%s\n", result == IDOK ? "IDOK" : "IDCANCEL");
+    dialog.reset();
+    AfxSetPlatform(nullptr);
     return 0;
 }

@@ -1,12 +1,15 @@
 // Template layout checks.
-#include "LayoutChecks.h"
+#include "tests/dialogs/LayoutChecks.h"
 
+#include <QDialog>
+#include <QImage>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "framework/Dialog.h"
-#include "framework/ScrollBar.h"
-#include "framework/StaticControls.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtTestAccess.h"
 
 namespace {
 
@@ -15,10 +18,17 @@ QRect PixelRect(const DialogControl& control, DialogBaseUnits base) {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
+// Where the program's pictures are compiled in, by resource id and the ratio they are drawn for.
+QImage ResourcePicture(ControlKind kind, UINT id, int ratio) {
+    const QString folder = kind == ControlKind::Icon ? QStringLiteral("icons") : QStringLiteral("bitmaps");
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    return QImage(QStringLiteral(":/%1/%2%3.png").arg(folder).arg(id).arg(suffix));
+}
+
 void ExpectControl(const DialogControl& control, QWidget* widget, DialogBaseUnits base) {
     const QRect rect = PixelRect(control, base);
     const QString text = QString::fromUtf8(control.text);
-    EXPECT_EQ(CDialog::GetDlgCtrlID(widget), control.id);
+    EXPECT_EQ(widget->property("controlId").toInt(), control.id);
     switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
@@ -48,8 +58,15 @@ void ExpectControl(const DialogControl& control, QWidget* widget, DialogBaseUnit
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->pos(), rect.topLeft());
         const QPixmap pixmap = picture->pixmap();
-        EXPECT_EQ(picture->size(),
-                  pixmap.isNull() ? rect.size() : pixmap.deviceIndependentSize().toSize());
+        // Every picture a template names is among the program's resources.
+        ASSERT_FALSE(pixmap.isNull()) << "no picture of resource " << control.image;
+        EXPECT_EQ(picture->size(), pixmap.deviceIndependentSize().toSize());
+        const QImage expected =
+            ResourcePicture(control.kind, control.image, static_cast<int>(pixmap.devicePixelRatio()));
+        ASSERT_FALSE(expected.isNull()) << "resource " << control.image;
+        EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << "not the picture of resource " << control.image;
         break;
     }
     case ControlKind::GroupBox: {
@@ -62,8 +79,7 @@ void ExpectControl(const DialogControl& control, QWidget* widget, DialogBaseUnit
     case ControlKind::ScrollBar: {
         auto* bar = qobject_cast<CScrollBarCtrl*>(widget);
         ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->orientation(),
-                  (control.style & DialogStyle::SBS_VERT) ? Qt::Vertical : Qt::Horizontal);
+        EXPECT_EQ(bar->orientation(), (control.style & DialogStyle::SBS_VERT) ? Qt::Vertical : Qt::Horizontal);
         EXPECT_EQ(bar->geometry(), rect);
         break;
     }
@@ -74,23 +90,21 @@ void ExpectControl(const DialogControl& control, QWidget* widget, DialogBaseUnit
 
 }  // namespace
 
-void ExpectLayoutMatchesTemplate(const CDialog& dialog) {
-    const DialogTemplate& dialogTemplate = dialog.GetTemplate();
-    const DialogBaseUnits base = dialog.GetBaseUnits();
+void ExpectLayoutMatchesTemplate(const QWidget& window, const DialogTemplate& dialogTemplate, DialogBaseUnits base) {
     EXPECT_GT(base.cx, 0);
     EXPECT_GT(base.cy, 0);
-    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(dialogTemplate.caption));
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8(dialogTemplate.caption));
     const CRect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, base);
-    EXPECT_EQ(dialog.size(), QSize(client.Width(), client.Height()));
+    EXPECT_EQ(window.size(), QSize(client.Width(), client.Height()));
     // A modal frame with a caption and a system menu: a close box, no other buttons, no sizing.
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
-    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowContextHelpButtonHint));
 
-    const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(static_cast<size_t>(children.size()), dialogTemplate.controls.size());
     std::vector<QWidget*> tabStops;
     for (size_t i = 0; i < dialogTemplate.controls.size(); ++i) {
@@ -104,11 +118,16 @@ void ExpectLayoutMatchesTemplate(const CDialog& dialog) {
 
     // Tab walks the tab stops in template order, and comes round to the first again.
     std::vector<QWidget*> walked;
-    for (QWidget* widget = dialog.nextInFocusChain(); widget != &dialog;
-         widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && widget->parentWidget() == &dialog) {
+    for (QWidget* widget = window.nextInFocusChain(); widget != &window; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->parentWidget() == &window) {
             walked.push_back(widget);
         }
     }
     EXPECT_EQ(walked, tabStops);
+}
+
+void ExpectLayoutMatchesTemplate(const CDialog& dialog) {
+    const QDialog* window = QtDialogWidget(dialog.GetPeer());
+    ASSERT_NE(window, nullptr) << "the dialog is not open";
+    ExpectLayoutMatchesTemplate(*window, dialog.GetTemplate(), dialog.GetPeer()->GetBaseUnits());
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "dialogs/SpinScrollBar.h"
+#include "framework/FrameworkIds.h"
 
 namespace {
 

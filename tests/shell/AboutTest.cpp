@@ -1,20 +1,26 @@
-// Help > About Prismel... opens the About box over the main frame, and OK closes it.
+// Help > About Prismel... opens the About box over the main frame, centred on it, and OK closes it.
+#include <cstdlib>
+
 #include <QLabel>
 #include <QPushButton>
 
-#include "tests/shell/ModalDriver.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtProgram.h"
 
 namespace {
 
-TEST_F(ShellTest, HelpAboutShowsTheAboutBoxUntilOk) {
+TEST_F(QtProgramTest, HelpAboutShowsTheAboutBoxOverTheFrameUntilOk) {
     ASSERT_TRUE(Start());
     QString caption;
     QStringList texts;
+    const QWidget* owner = nullptr;
+    QPoint boxCentre;
     ModalDriver driver;
     driver
         .Then([&](QWidget* modal) {
             caption = modal->windowTitle();
+            owner = modal->parentWidget();
+            boxCentre = modal->frameGeometry().center();
             for (const QLabel* label : modal->findChildren<QLabel*>()) {
                 texts << label->text();
             }
@@ -31,6 +37,12 @@ TEST_F(ShellTest, HelpAboutShowsTheAboutBoxUntilOk) {
     EXPECT_EQ(caption, "About Prismel");
     EXPECT_TRUE(texts.contains("Prismel Version 1.0")) << texts.join('|').toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // The main frame owns the box though the application made it without a parent; centred to
+    // within the pixel that halving an odd difference loses.
+    EXPECT_EQ(owner, FrameWidget());
+    const QPoint frameCentre = FrameWidget()->frameGeometry().center();
+    EXPECT_LE(std::abs(boxCentre.x() - frameCentre.x()), 1) << boxCentre.x() << " vs " << frameCentre.x();
+    EXPECT_LE(std::abs(boxCentre.y() - frameCentre.y()), 1) << boxCentre.y() << " vs " << frameCentre.y();
 }
 
 }  // namespace

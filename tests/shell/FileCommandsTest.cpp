@@ -1,16 +1,17 @@
 // Open (Ctrl+O) and Save (Ctrl+S) through the real file dialogs, against real files.
 #include <filesystem>
 
+#include <QFileDialog>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "framework/FileDialog.h"
-#include "framework/QtSeams.h"
 #include "tests/shell/DocSnapshot.h"
-#include "tests/shell/ModalDriver.h"
-#include "tests/shell/ShellFixture.h"
 #include "tests/shell/TempDir.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtFileDialogInput.h"
+#include "tests/support/QtProgram.h"
 #include "view/BoardGeometry.h"
 
 namespace {
@@ -31,12 +32,9 @@ bool Lists(QWidget* dialog, const std::string& directory, const QString& name) {
     });
 }
 
-class FileCommandsTest : public ShellTest {
+class FileCommandsTest : public QtProgramTest {
 public:
-    void SetUp() override {
-        ShellTest::SetUp();
-        ASSERT_TRUE(Start());
-    }
+    void SetUp() override { ASSERT_TRUE(Start()); }
 
     // Starts a game and marks a cell, so that any change to the game would show.
     void PlayALittle() {
@@ -59,7 +57,7 @@ TEST_F(FileCommandsTest, OpenOffersAllFilesAndReopensTheGameWithoutReadingOrChan
     const std::string before = Snapshot(Doc());
     const std::string path = dir / "nodot";
     WriteFile(path, "some text");
-    View().setFixedSize(10, 10);  // the reopened document's initial update must refit it
+    ViewWidget()->setFixedSize(10, 10);  // the reopened document's initial update must refit it
 
     ModalDriver driver;
     driver
@@ -75,9 +73,9 @@ TEST_F(FileCommandsTest, OpenOffersAllFilesAndReopensTheGameWithoutReadingOrChan
     EXPECT_EQ(Snapshot(Doc()), before);
     EXPECT_EQ(ReadFile(path), "some text");
     EXPECT_EQ(Doc().GetPathName(), path);
-    EXPECT_EQ(Frame().windowTitle(), "Prismel");
-    EXPECT_EQ(View().size(), QSize(BoardPixels(8), BoardPixels(8)));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(FrameWidget()->windowTitle(), "Prismel");
+    EXPECT_EQ(ViewWidget()->size(), QSize(BoardPixels(8), BoardPixels(8)));
+    EXPECT_TRUE(messages.Empty());
 }
 
 TEST_F(FileCommandsTest, CancelledOpenChangesNothing) {
@@ -90,7 +88,7 @@ TEST_F(FileCommandsTest, CancelledOpenChangesNothing) {
 
     EXPECT_EQ(Snapshot(Doc()), before);
     EXPECT_EQ(Doc().GetPathName(), "");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Empty());
 }
 
 // The dialog lets a player pick a named pipe; opening it would wait for a writer for ever.
@@ -102,7 +100,7 @@ TEST_F(FileCommandsTest, OpeningANamedPipeIsRefusedWithoutWaiting) {
 
     OpenWithCtrlO(path);
 
-    EXPECT_EQ(messages,
+    EXPECT_EQ(messages.Texts(),
               std::vector<std::string>{"Cannot open \"" + path + "\".\nIt is not a regular file."});
     EXPECT_EQ(Snapshot(Doc()), before);
     EXPECT_EQ(Doc().GetPathName(), "");
@@ -127,7 +125,6 @@ TEST_F(FileCommandsTest, FirstSaveAsksProposingUntitledAndWritesZeroBytesThenSav
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
 
-    WriteFile(path, "written by someone else");
     {
         ModalDriver noDialog;
         noDialog.ForbidOthers();
@@ -136,8 +133,35 @@ TEST_F(FileCommandsTest, FirstSaveAsksProposingUntitledAndWritesZeroBytesThenSav
 
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(Snapshot(Doc()), before);
-    EXPECT_EQ(Frame().windowTitle(), "Prismel");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(FrameWidget()->windowTitle(), "Prismel");
+    EXPECT_TRUE(messages.Empty());
+}
+
+// The file the first Save wrote, written over by someone else since: Save asks again, as after
+// Open, and what they wrote survives a cancelled prompt.
+TEST_F(FileCommandsTest, SaveAsksAgainOnceSomeoneElseHasWrittenTheSavedFile) {
+    PlayALittle();
+    const std::string path = dir / "saved";
+    {
+        ModalDriver driver;
+        driver.Then([&](QWidget* dialog) { ChooseFile(dialog, path); }).ForbidOthers();
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(std::filesystem::exists(path));
+    WriteFile(path, "written by someone else");
+
+    ModalDriver driver;
+    driver
+        .Then([](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Save As");
+            EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        })
+        .ForbidOthers();
+    Press(Qt::Key_S, Qt::ControlModifier);
+
+    EXPECT_EQ(ReadFile(path), "written by someone else");
+    EXPECT_TRUE(messages.Empty());
 }
 
 TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAFile) {
@@ -169,6 +193,32 @@ TEST_F(FileCommandsTest, SaveAsksBeforeReplacingAFile) {
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
 
+// The platform keeps one file dialog for every prompt; nothing typed into one prompt shows in
+// the next.
+TEST_F(FileCommandsTest, EachPromptStartsFromItsOwnNameNotFromTheLastPrompts) {
+    ModalDriver driver;
+    driver
+        .Then([](QWidget* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Save As");
+            EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
+            FileNameEdit(dialog)->setText("typed but cancelled");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        })
+        .Then([](QWidget* dialog) {
+            EXPECT_EQ(dialog, QtFileDialogWidget(AfxGetPlatform())) << "a dialog made for this prompt";
+            EXPECT_EQ(dialog->windowTitle(), "Open");
+            EXPECT_EQ(FileNameEdit(dialog)->text(), "");
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        })
+        .ForbidOthers();
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_O, Qt::ControlModifier);
+
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    EXPECT_TRUE(messages.Empty());
+}
+
 // Saving zero bytes over a file the program only opened would destroy it.
 TEST_F(FileCommandsTest, SaveAfterOpenAsksForANameAndTheOpenedFileSurvives) {
     const std::string path = dir / "precious";
@@ -189,7 +239,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenAsksForANameAndTheOpenedFileSurvives) {
     EXPECT_EQ(ReadFile(path), "precious contents");
 }
 
-TEST_F(ShellTest, SaveAfterACommandLineOpenAsksForANameAndTheFileSurvives) {
+TEST_F(QtProgramTest, SaveAfterACommandLineOpenAsksForANameAndTheFileSurvives) {
     TempDir dir;
     const std::string path = dir / "precious";
     WriteFile(path, "precious contents");
@@ -213,8 +263,8 @@ TEST_F(FileCommandsTest, FileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
     Press(Qt::Key_S, Qt::ControlModifier);
     SetFileDialogHandler(previous);
 
-    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + path +
-                                                 "\".\nThe file could not be written."});
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Cannot save \"" + path + "\".\nThe folder does not exist."});
     EXPECT_EQ(Snapshot(Doc()), before);
     EXPECT_FALSE(Doc().m_bGameOver);
 }

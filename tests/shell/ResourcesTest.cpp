@@ -1,5 +1,6 @@
-// The program's resource tables as the framework reads them: the accelerator keys, the prompts
-// of the menu's commands, and the fields of the template's string.
+// The program's resource tables as the framework reads them: the accelerator keys (as the Qt
+// frame turns them into key sequences), the prompts of the menu's commands, and the fields of
+// the template's string.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +11,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/Resources.h"
+#include "platform/qt/QtKeys.h"
 #include "res/PrismelResources.h"
 #include "res/resource.h"
 
@@ -21,17 +23,18 @@ protected:
     void TearDown() override { AfxSetResources(nullptr); }
 };
 
-// A misspelt key name makes an empty sequence, and a key held twice fires neither.
+// A key the toolkit has no name for makes an empty sequence, and a key held twice fires neither.
 TEST_F(ResourcesTest, EveryAcceleratorIsOneKnownKeyHeldOnce) {
     const AcceleratorTableResource* table = AfxFindAccelerators(IDR_MAINFRAME);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->entries.size(), 13u);
     std::set<int> keys;
     for (const AcceleratorResource& entry : table->entries) {
-        const QKeySequence sequence = QKeySequence::fromString(entry.key, QKeySequence::PortableText);
-        ASSERT_EQ(sequence.count(), 1) << entry.key;
+        const QKeySequence sequence = KeySequenceOf(entry);
+        ASSERT_EQ(sequence.count(), 1) << "key " << entry.key << " of command " << entry.command;
         EXPECT_NE(sequence[0].key(), Qt::Key_unknown) << entry.key;
-        EXPECT_TRUE(keys.insert(sequence[0].toCombined()).second) << entry.key << " twice";
+        EXPECT_TRUE(keys.insert(sequence[0].toCombined()).second)
+            << sequence.toString().toStdString() << " twice";
     }
 }
 

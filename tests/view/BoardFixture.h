@@ -1,27 +1,25 @@
-// The real program's windows for board view tests: the application object started as the
-// program starts it, its main frame, the board view and the document, and the pixels that the
-// view's surface must hold, worked out independently of the view.
+// The board view in the real program's windows (tests/support/QtProgram.h starts them): the main
+// frame, the view and the document, real mouse input through the window, and the pixels that
+// the view's surface must hold, worked out independently of the view.
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
-#include <QApplication>
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include "AsciiBoard.h"
-#include "ReferenceTrace.h"
-#include "app/MainFrame.h"
-#include "app/PrismelApp.h"
-#include "framework/MessageBox.h"
+#include "framework/Resources.h"
 #include "model/PrismelDoc.h"
 #include "res/resource.h"
-#include "view/PrismelView.h"
+#include "tests/support/QtProgram.h"
+#include "tests/support/ReferenceTrace.h"
 
 // A board picture from the program's resources, read without the view's loader.
 inline QImage ResourcePicture(UINT id, int ratio) {
@@ -53,35 +51,19 @@ inline std::vector<PortAt> AllPorts(int C, int R) {
 
 inline QPoint CellCentre(int c, int r) { return {57 + 30 * c, 57 + 30 * r}; }
 
-class BoardFixture : public testing::Test {
+class BoardFixture : public QtProgramTest {
 protected:
     void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT) {
-            m_messages.push_back(text);
-            return IDOK;
-        });
-        m_app = std::make_unique<CPrismelApp>();
-        ASSERT_TRUE(m_app->InitInstance());
-        frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        ASSERT_TRUE(Start());
+        frame = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
         ASSERT_NE(frame, nullptr);
         view = dynamic_cast<CPrismelView*>(frame->GetActiveView());
         ASSERT_NE(view, nullptr);
         doc = view->GetDocument();
         ASSERT_NE(doc, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_NE(ViewWidget(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameWidget()));
         Settle();
-    }
-
-    void TearDown() override {
-        m_app.reset();
-        SetMessageBoxHandler(std::move(m_previousBox));
-    }
-
-    // Lets the posted repaints and the paint events run.
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QApplication::processEvents();
-        }
     }
 
     // A game in progress on the board drawn by `hidden` (and `guess`, if given), as New would
@@ -103,10 +85,12 @@ protected:
         Settle();
     }
 
-    QWindow* Window() const { return frame->windowHandle(); }
-    QPoint InWindow(QPoint point) const { return view->mapTo(frame, point); }
+    QWindow* Window() const { return FrameWidget()->windowHandle(); }
+    // A point of the view in the window, wherever the window has placed the view.
+    QPoint InWindow(QPoint point) const { return ViewWidget()->mapTo(FrameWidget(), point); }
 
     // Real mouse input through the window, as the platform delivers it.
+    using QtProgramTest::Press;
     void Press(QPoint point, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(Window(), button, {}, InWindow(point));
     }
@@ -135,14 +119,48 @@ protected:
         QApplication::processEvents();
     }
 
-    int Ratio() const { return view->Surface().Ratio(); }
-    QImage Surface() const { return view->Surface().Image().copy(); }
-    // The part of an image of the surface that covers a rectangle of view pixels.
+    // The menu bar's item of a command, found through the menu resource the bar was made from.
+    QAction* MenuItem(UINT command) const {
+        const MenuResource* resource = AfxFindMenu(IDR_MAINFRAME);
+        if (!resource) {
+            return nullptr;
+        }
+        for (std::size_t popup = 0; popup < resource->popups.size(); ++popup) {
+            const auto& items = resource->popups[popup].items;
+            for (std::size_t item = 0; item < items.size(); ++item) {
+                if (items[item].text && items[item].command == command) {
+                    // Separators are actions too, so items and actions stand in the same order.
+                    const QList<QAction*> actions = Menu(static_cast<int>(popup))->actions();
+                    return static_cast<qsizetype>(item) < actions.size() ? actions.at(static_cast<qsizetype>(item))
+                                                                          : nullptr;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The running score and the points available, as the status bar holds them and as its
+    // panes show them.
+    void ExpectPanes(const std::string& score, const std::string& points) const {
+        EXPECT_EQ(frame->GetStatusBar().GetPaneText(1), score);
+        EXPECT_EQ(frame->GetStatusBar().GetPaneText(2), points);
+        EXPECT_EQ(PaneText(1).toStdString(), score);
+        EXPECT_EQ(PaneText(2).toStdString(), points);
+    }
+
+    int Ratio() const { return view->GetSurface().Ratio(); }
+    QSize SurfaceSize() const {
+        const CPixelSurface& surface = view->GetSurface();
+        return QSize(surface.Width(), surface.Height()) * surface.Ratio();
+    }
+    // A copy of the surface's device pixels.
+    QImage Surface() const { return ImageOf(view->GetSurface()); }
+    // The region of an image of the surface that covers a rectangle of view pixels.
     QImage Region(const QImage& image, const QRect& rect) const {
         const int k = Ratio();
         return image.copy(rect.x() * k, rect.y() * k, rect.width() * k, rect.height() * k);
     }
-    QImage Region(const QRect& rect) const { return Region(view->Surface().Image(), rect); }
+    QImage Region(const QRect& rect) const { return Region(SurfaceNow(), rect); }
 
     // What a picture looks like on the surface at `at`, and a whole image with it pasted in.
     void Paste(QImage& image, UINT id, QPoint at) const {
@@ -157,7 +175,7 @@ protected:
     void ApplyFills(QImage& image, const std::vector<ReferenceFill>& fills) const {
         const int k = Ratio();
         for (const ReferenceFill& fill : fills) {
-            const RgbColour& colour = DisplayColours[fill.colour];
+            const RgbColour& colour = DisplayColours[static_cast<std::size_t>(fill.colour)];
             for (int y = fill.rect.top * k; y < fill.rect.bottom * k; ++y) {
                 for (int x = fill.rect.left * k; x < fill.rect.right * k; ++x) {
                     image.setPixel(x, y, qRgb(colour.red, colour.green, colour.blue));
@@ -183,7 +201,7 @@ protected:
     QImage ExpectedBoard() const {
         const int C = doc->m_nColumns;
         const int R = doc->m_nRows;
-        QImage image(view->Surface().Image().size(), QImage::Format_RGB32);
+        QImage image(SurfaceSize(), QImage::Format_RGB32);
         image.fill(qRgb(128, 128, 128));
         constexpr UINT cellIds[] = {IDB_RED_MARBLE, IDB_BLUE_MARBLE, IDB_GREEN_MARBLE, IDB_YELLOW_MARBLE,
                                     IDB_MAGENTA_MARBLE, IDB_CYAN_MARBLE, IDB_WHITE_MARBLE, IDB_BLACK_MARBLE,
@@ -240,9 +258,14 @@ protected:
     CMainFrame* frame = nullptr;
     CPrismelView* view = nullptr;
     CPrismelDoc* doc = nullptr;
-    std::vector<std::string> m_messages;
 
 private:
-    std::unique_ptr<CPrismelApp> m_app;
-    MessageBoxHandler m_previousBox;
+    // The surface's pixels as an image without copying them, valid until the surface changes:
+    // for reading a part at once.
+    QImage SurfaceNow() const {
+        const CPixelSurface& surface = view->GetSurface();
+        return QImage(reinterpret_cast<const uchar*>(surface.Data()), surface.Width() * surface.Ratio(),
+                      surface.Height() * surface.Ratio(), surface.Stride() * static_cast<int>(sizeof(Pixel)),
+                      QImage::Format_RGB32);
+    }
 };

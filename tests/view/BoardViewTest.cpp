@@ -4,12 +4,10 @@
 // with the independent reference tracing.
 #include <random>
 
-#include <QPainter>
-#include <QStatusBar>
-
 #include "BoardFixture.h"
-#include "framework/Dc.h"
 #include "framework/Menu.h"
+#include "framework/PixelSurface.h"
+#include "view/ViewDC.h"
 
 namespace {
 
@@ -43,16 +41,15 @@ testing::AssertionResult Solid(const QImage& region, QRgb colour) {
 using BoardView = BoardFixture;
 
 TEST_F(BoardView, OpensOnTheEmptyBoardFittedToTheWindow) {
-    EXPECT_EQ(view->size(), QSize(324, 324));
+    EXPECT_EQ(ViewWidget()->size(), QSize(324, 324));
     EXPECT_EQ(Differences(Surface(), ExpectedBoard(), Ratio()), 0);
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(1), "");
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(2), "");
+    ExpectPanes("", "");
 }
 
 TEST_F(BoardView, FitsTheClientAreaToEveryBoardSizeAndKeepsThePosition) {
-    frame->move(37, 23);
+    FrameWidget()->move(37, 23);
     Settle();
-    const QPoint position = frame->pos();
+    const QPoint position = FrameWidget()->pos();
     struct Case {
         int columns, rows, width, height;
     };
@@ -61,8 +58,8 @@ TEST_F(BoardView, FitsTheClientAreaToEveryBoardSizeAndKeepsThePosition) {
         doc->SetBoardSize(c.columns, c.rows);
         view->FitWindowToBoard();
         Settle();
-        EXPECT_EQ(view->size(), QSize(c.width, c.height)) << c.columns << " x " << c.rows;
-        EXPECT_EQ(frame->pos(), position) << c.columns << " x " << c.rows;
+        EXPECT_EQ(ViewWidget()->size(), QSize(c.width, c.height)) << c.columns << " x " << c.rows;
+        EXPECT_EQ(FrameWidget()->pos(), position) << c.columns << " x " << c.rows;
         EXPECT_EQ(Differences(Surface(), ExpectedBoard(), Ratio()), 0) << c.columns << " x " << c.rows;
     }
 }
@@ -94,19 +91,19 @@ TEST_F(BoardView, DrawsEveryPieceOfRandomBoardsFromEitherBoardWithTheirMarks) {
 
 TEST_F(BoardView, OnDrawOntoAnotherSurfaceCopiesTheCellsThereAndTheFrameOntoTheView) {
     StartGame(RedAt3, RedAt3);
-    QImage other(view->Surface().Image().size(), QImage::Format_RGB32);
-    other.setDevicePixelRatio(Ratio());
-    other.fill(Qt::black);
-    {
-        QPainter painter(&other);
-        CDC dc(painter);
-        view->OnDraw(&dc);
-    }
+    // Another surface of the same size, drawn with the view's own pictures and brushes.
+    const CPixelSurface& own = view->GetSurface();
+    CPixelSurface other;
+    ASSERT_TRUE(other.Resize(own.Width(), own.Height(), own.Ratio()));
+    other.Fill({0, 0, own.Width(), own.Height()}, MakePixel(0, 0, 0));
+    CViewDC dc(other, view->m_pBitmaps, view->m_palette);
+    view->OnDraw(&dc);
+    const QImage drawn = ImageOf(other);
     const QImage expected = ExpectedBoard();
     const QRect cells(42, 42, 240, 240);
-    EXPECT_EQ(Region(other, cells), Region(expected, cells));
+    EXPECT_EQ(Region(drawn, cells), Region(expected, cells));
     // The frame goes onto the view's own client surface, as the marks and stripes do.
-    EXPECT_TRUE(Solid(Region(other, QRect(0, 0, 324, 42)), qRgb(0, 0, 0)));
+    EXPECT_TRUE(Solid(Region(drawn, QRect(0, 0, 324, 42)), qRgb(0, 0, 0)));
     EXPECT_EQ(Differences(Surface(), expected, Ratio()), 0);
 }
 
@@ -229,7 +226,7 @@ TEST_F(BoardView, MarksExactlyTheFiredPortsOnEveryRepaint) {
         }
         view->InvalidateView();
         Settle();
-        view->repaint();
+        ViewWidget()->repaint();  // a paint event shows the surface and must leave it alone
     }
     // A fired port fired again stays fired, and its mark stays.
     Click({20, 117});
@@ -285,7 +282,7 @@ TEST_F(BoardView, MarkingACellWhileTheHiddenBoardShowsTurnsItOffAndUnchecksTheMe
     StartGame(RedAt3);
     frame->OnCommand(ID_OPTIONS_SHOWACTUAL);
     Settle();
-    QAction* item = frame->GetMenu()->FindItem(ID_OPTIONS_SHOWACTUAL);
+    QAction* item = MenuItem(ID_OPTIONS_SHOWACTUAL);
     ASSERT_NE(item, nullptr);
     CCmdUI check(ID_OPTIONS_SHOWACTUAL);
     frame->GetMenu()->CheckMenuItem(ID_OPTIONS_SHOWACTUAL, MF_BYCOMMAND | MF_CHECKED);
@@ -350,15 +347,14 @@ TEST_F(BoardView, CornersTakeNoClickButTheReleaseRepaints) {
 TEST_F(BoardView, StatusPanesFollowTheGameAndKeepItsLastNumbersAfterwards) {
     frame->OnCommand(ID_FILE_NEW);
     Settle();
-    const int maximum = doc->GetMaxPoints();
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(1), std::to_string(doc->ComputeScore()));
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(2), std::to_string(maximum));
+    const std::string maximum = std::to_string(doc->GetMaxPoints());
+    ExpectPanes(std::to_string(doc->ComputeScore()), maximum);
     const int before = doc->ComputeScore();
     Click({20, 57});
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(1), std::to_string(before - 2));
+    ExpectPanes(std::to_string(before - 2), maximum);
     frame->OnCommand(ID_GAME_DONE);
     Settle();
-    ASSERT_EQ(m_messages.size(), 1u);
+    ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_TRUE(doc->m_bGameOver);
     // After the game: clicks do nothing, repaints leave the panes alone.
     Click({20, 87});
@@ -369,8 +365,7 @@ TEST_F(BoardView, StatusPanesFollowTheGameAndKeepItsLastNumbersAfterwards) {
     Settle();
     EXPECT_TRUE(doc->m_bShowHidden);
     EXPECT_EQ(Differences(Surface(), ExpectedBoard(), Ratio()), 0);
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(1), std::to_string(before - 2));
-    EXPECT_EQ(frame->GetStatusBar().GetPaneText(2), std::to_string(maximum));
+    ExpectPanes(std::to_string(before - 2), maximum);
 }
 
 TEST_F(BoardView, BoardSizeAndMarbleNumberOnlyBetweenGames) {

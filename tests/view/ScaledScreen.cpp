@@ -1,27 +1,16 @@
-// Runs the board view tests on a screen of a whole-number device pixel ratio (PRISMEL_TEST_RATIO),
-// as Qt gives the program once it rounds fractional ratios: each board picture then comes in its
-// drawing for that ratio and every view pixel is a square of ratio x ratio device pixels.
-#include <QGuiApplication>
+// The board view on a screen of the run's whole-number device pixel ratio (PRISMEL_TEST_RATIO,
+// tests/view/TestScreen.cpp): each board picture then comes in its drawing for that ratio and
+// every view pixel is a square of ratio x ratio device pixels.
+#include <cmath>
 
 #include "BoardFixture.h"
-
-namespace {
-
-// Before main(), so that the application made there sees it.
-const bool ScaledScreen = [] {
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(PRISMEL_TEST_RATIO));
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
-    return true;
-}();
-
-}  // namespace
 
 using ScaledBoardView = BoardFixture;
 
 TEST_F(ScaledBoardView, HoldsRatioTimesTheDevicePixelsOfTheViewAndItsPictures) {
-    ASSERT_TRUE(ScaledScreen);
+    ASSERT_EQ(std::lround(ViewWidget()->devicePixelRatioF()), PRISMEL_TEST_RATIO) << "the run's screen";
     EXPECT_EQ(Ratio(), PRISMEL_TEST_RATIO);
-    EXPECT_EQ(view->size(), QSize(324, 324));
+    EXPECT_EQ(ViewWidget()->size(), QSize(324, 324));
     EXPECT_EQ(Surface().size(), QSize(324, 324) * PRISMEL_TEST_RATIO);
     EXPECT_EQ(ResourcePicture(IDB_RING_TILE, Ratio()).size(), QSize(30, 30) * PRISMEL_TEST_RATIO);
     // Every cell covers the same square of device pixels, and shows its picture there exactly.

@@ -1,32 +1,59 @@
-// The view's pixel surface and its pictures: exact placement at every whole device pixel ratio.
+// The view's pixel surface and its pictures, without a toolkit: exact placement at every whole
+// device pixel ratio, the changed rectangle, and the pictures' native sets, enlargements and grey.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
+#include <vector>
+
+#include "framework/PixelSurface.h"
 #include "res/resource.h"
+#include "tests/support/FakePlatform.h"
 #include "view/Bitmap.h"
-#include "view/ViewSurface.h"
+
+// Readable failures: sizes and corners rather than the bytes of the values.
+static void PrintTo(const CRect& rect, std::ostream* out) {
+    *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
+}
+static void PrintTo(const CPixels& picture, std::ostream* out) {
+    *out << picture.width << " x " << picture.height << " picture";
+}
 
 namespace {
 
-constexpr QRgb Red = qRgb(255, 0, 0);
+constexpr Pixel Red = MakePixel(255, 0, 0);
 
 // A picture whose every pixel differs, so a misplaced copy cannot go unnoticed.
-QImage Numbered(int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
+CPixels Numbered(int width, int height) {
+    CPixels picture{width, height, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            picture.setPixel(x, y, qRgb(x, y, (x * 7 + y * 13) & 0xff));
+            picture.data.push_back(MakePixel(x, y, (x * 7 + y * 13) & 0xff));
         }
     }
     return picture;
 }
 
+// Device pixel (x, y) of the surface.
+Pixel DeviceAt(const CPixelSurface& surface, int x, int y) {
+    return surface.Data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.Stride()) +
+                          static_cast<std::size_t>(x)];
+}
+
+int DeviceWidth(const CPixelSurface& surface) { return surface.Width() * surface.Ratio(); }
+int DeviceHeight(const CPixelSurface& surface) { return surface.Height() * surface.Ratio(); }
+
+bool Contains(const CRect& rect, int x, int y) {
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+
 // Device pixels of colour `colour` must be exactly those of `rect` (device coordinates).
-void ExpectExactly(const QImage& image, const QRect& rect, QRgb colour) {
+void ExpectExactly(const CPixelSurface& surface, const CRect& rect, Pixel colour) {
     int wrong = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const bool inside = rect.contains(x, y);
-            const bool coloured = image.pixel(x, y) == colour;
+    for (int y = 0; y < DeviceHeight(surface); ++y) {
+        for (int x = 0; x < DeviceWidth(surface); ++x) {
+            const bool inside = Contains(rect, x, y);
+            const bool coloured = DeviceAt(surface, x, y) == colour;
             if (inside != coloured && ++wrong <= 5) {
                 ADD_FAILURE() << "device pixel (" << x << ", " << y << ") " << (inside ? "not filled" : "filled");
             }
@@ -35,82 +62,107 @@ void ExpectExactly(const QImage& image, const QRect& rect, QRgb colour) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The platform's pictures, each a colour of its id and ratio, with the ratios asked for in order.
+class CountingPlatform : public FakePlatform {
+public:
+    CPixels LoadBitmap(UINT id, int ratio) override {
+        asked.push_back(ratio);
+        return FakePlatform::LoadBitmap(id, ratio);
+    }
+    std::vector<int> asked;
+};
+
 }  // namespace
 
 struct FillCase {
     int ratio;
-    CRect rect;       // view pixels
-    QRect expected;   // device pixels actually filled
+    CRect rect;      // view pixels
+    CRect expected;  // device pixels actually filled
 };
 
 class SurfaceFill : public testing::TestWithParam<FillCase> {};
 
 TEST_P(SurfaceFill, CoversExactlyTheScaledRectangle) {
     const FillCase& c = GetParam();
-    CViewSurface surface;
-    surface.Resize(40, 30, c.ratio);
-    ASSERT_EQ(surface.Image().size(), QSize(40 * c.ratio, 30 * c.ratio));
+    CPixelSurface surface;
+    ASSERT_TRUE(surface.Resize(40, 30, c.ratio));
+    ASSERT_EQ(surface.Width(), 40);
+    ASSERT_EQ(surface.Height(), 30);
+    ASSERT_EQ(surface.Ratio(), c.ratio);
+    ASSERT_EQ(surface.Stride(), 40 * c.ratio);
     surface.Fill(c.rect, Red);
-    ExpectExactly(surface.Image(), c.expected, Red);
+    ExpectExactly(surface, c.expected, Red);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ratios, SurfaceFill,
-    testing::Values(FillCase{1, {5, 3, 9, 7}, QRect(5, 3, 4, 4)},
-                    FillCase{2, {5, 3, 9, 7}, QRect(10, 6, 8, 8)},
-                    FillCase{3, {5, 3, 9, 7}, QRect(15, 9, 12, 12)},
+    testing::Values(FillCase{1, {5, 3, 9, 7}, {5, 3, 9, 7}},
+                    FillCase{2, {5, 3, 9, 7}, {10, 6, 18, 14}},
+                    FillCase{3, {5, 3, 9, 7}, {15, 9, 27, 21}},
                     // Cut to the surface on every side.
-                    FillCase{2, {-4, -2, 3, 2}, QRect(0, 0, 6, 4)},
-                    FillCase{3, {38, 28, 60, 90}, QRect(114, 84, 6, 6)},
+                    FillCase{2, {-4, -2, 3, 2}, {0, 0, 6, 4}},
+                    FillCase{3, {38, 28, 60, 90}, {114, 84, 120, 90}},
                     // Empty or wholly outside: nothing.
-                    FillCase{2, {5, 5, 5, 9}, QRect()}, FillCase{1, {41, 0, 50, 10}, QRect()}));
+                    FillCase{2, {5, 5, 5, 9}, {}}, FillCase{1, {41, 0, 50, 10}, {}}));
+
+// A colour given without its alpha byte still lands as 0xffRRGGBB, the one form of a pixel.
+TEST(SurfaceFillColour, StoresEveryColourOpaque) {
+    CPixelSurface surface;
+    ASSERT_TRUE(surface.Resize(4, 4, 2));
+    surface.Fill({1, 1, 2, 2}, 0x00123456u);
+    EXPECT_EQ(surface.PixelAt(1, 1), 0xff123456u);
+    EXPECT_EQ(DeviceAt(surface, 3, 3), 0xff123456u);
+}
 
 TEST(SurfaceCopy, PutsEachPicturePixelOnItsDevicePixel) {
     for (const int ratio : {1, 2, 3}) {
-        CViewSurface surface;
-        surface.Resize(50, 40, ratio);
-        const QImage picture = Numbered(10 * ratio, 6 * ratio);
+        CPixelSurface surface;
+        ASSERT_TRUE(surface.Resize(50, 40, ratio));
+        const CPixels picture = Numbered(10 * ratio, 6 * ratio);
         surface.CopyPicture(picture, 7, 11);
-        for (int y = 0; y < surface.Image().height(); ++y) {
-            for (int x = 0; x < surface.Image().width(); ++x) {
+        for (int y = 0; y < DeviceHeight(surface); ++y) {
+            for (int x = 0; x < DeviceWidth(surface); ++x) {
                 const int px = x - 7 * ratio;
                 const int py = y - 11 * ratio;
-                const bool inside = px >= 0 && py >= 0 && px < picture.width() && py < picture.height();
-                const QRgb expected = inside ? picture.pixel(px, py) : CViewSurface::Background;
-                ASSERT_EQ(surface.Image().pixel(x, y), expected) << "ratio " << ratio << " at " << x << ", " << y;
+                const bool inside = px >= 0 && py >= 0 && px < picture.width && py < picture.height;
+                const Pixel expected = inside ? picture.At(px, py) : CPixelSurface::Background;
+                ASSERT_EQ(DeviceAt(surface, x, y), expected) << "ratio " << ratio << " at " << x << ", " << y;
             }
         }
     }
 }
 
 TEST(SurfaceCopy, CutsPicturesOffAtEveryEdge) {
-    CViewSurface surface;
-    surface.Resize(20, 20, 2);
-    const QImage picture = Numbered(24, 24);  // 12 x 12 view pixels
+    CPixelSurface surface;
+    ASSERT_TRUE(surface.Resize(20, 20, 2));
+    const CPixels picture = Numbered(24, 24);  // 12 x 12 view pixels
     surface.CopyPicture(picture, -5, -7);
-    EXPECT_EQ(surface.Image().pixel(0, 0), picture.pixel(10, 14));
-    EXPECT_EQ(surface.Image().pixel(13, 9), picture.pixel(23, 23));
-    EXPECT_EQ(surface.Image().pixel(14, 10), CViewSurface::Background);
+    EXPECT_EQ(DeviceAt(surface, 0, 0), picture.At(10, 14));
+    EXPECT_EQ(DeviceAt(surface, 13, 9), picture.At(23, 23));
+    EXPECT_EQ(DeviceAt(surface, 14, 10), CPixelSurface::Background);
     surface.CopyPicture(picture, 15, 17);
-    EXPECT_EQ(surface.Image().pixel(39, 39), picture.pixel(9, 5));
+    EXPECT_EQ(DeviceAt(surface, 39, 39), picture.At(9, 5));
     surface.CopyPicture(picture, 20, 0);   // wholly outside
     surface.CopyPicture(picture, -12, 0);  // wholly outside
-    EXPECT_EQ(surface.Image().pixel(20, 0), CViewSurface::Background);
+    EXPECT_EQ(DeviceAt(surface, 20, 0), CPixelSurface::Background);
 }
 
-TEST(SurfaceCopy, TakesAPictureOfAnotherFormatAsItsColours) {
-    CViewSurface surface;
-    surface.Resize(10, 10, 1);
-    const QImage picture = Numbered(4, 3).convertToFormat(QImage::Format_ARGB32);
-    surface.CopyPicture(picture, 2, 5);
-    EXPECT_EQ(surface.PixelAt(2, 5), picture.pixel(0, 0));
-    EXPECT_EQ(surface.PixelAt(5, 7), picture.pixel(3, 2));
-    EXPECT_EQ(surface.PixelAt(6, 7), CViewSurface::Background);
+// PixelAt, which the board view's tests read the surface through, names view pixels.
+TEST(SurfaceCopy, ReadsBackEachViewPixelAsTheTopLeftOfItsSquare) {
+    for (const int ratio : {1, 2, 3}) {
+        CPixelSurface surface;
+        ASSERT_TRUE(surface.Resize(10, 10, ratio));
+        const CPixels picture = Numbered(4 * ratio, 3 * ratio);
+        surface.CopyPicture(picture, 2, 5);
+        EXPECT_EQ(surface.PixelAt(2, 5), picture.At(0, 0)) << ratio;
+        EXPECT_EQ(surface.PixelAt(5, 7), picture.At(3 * ratio, 2 * ratio)) << ratio;
+        EXPECT_EQ(surface.PixelAt(6, 7), CPixelSurface::Background) << ratio;
+    }
 }
 
 TEST(SurfaceChanges, ReportsTheBoundsOfWhatWasDrawnOnce) {
-    CViewSurface surface;
-    surface.Resize(100, 80, 2);
+    CPixelSurface surface;
+    ASSERT_TRUE(surface.Resize(100, 80, 2));
     EXPECT_EQ(surface.TakeChanged(), (CRect{0, 0, 100, 80}));  // a fresh surface shows in full
     EXPECT_TRUE(surface.TakeChanged().IsEmpty());
     surface.Fill({10, 20, 14, 30}, Red);
@@ -122,71 +174,112 @@ TEST(SurfaceChanges, ReportsTheBoundsOfWhatWasDrawnOnce) {
 }
 
 TEST(BitmapPictures, ChoosesTheNativeSetOrEnlargesWithoutBlur) {
-    const QImage one = Numbered(3, 2);
-    const QImage two = Numbered(6, 4);
+    const CPixels one = Numbered(3, 2);
+    const CPixels two = Numbered(6, 4);
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.Create({{1, one}, {2, two}, {3, Numbered(9, 6)}}));
     EXPECT_EQ(bitmap.GetSize(), (CSize{3, 2}));
     EXPECT_EQ(bitmap.Picture(1), one);
     EXPECT_EQ(bitmap.Picture(2), two);
-    EXPECT_EQ(bitmap.Picture(3).size(), QSize(9, 6));
+    EXPECT_EQ(bitmap.Picture(3).width, 9);
+    EXPECT_EQ(bitmap.Picture(3).height, 6);
     // 4 is twice the 2x set, 5 five times the 1x set: each source pixel becomes a solid square.
-    const QImage four = bitmap.Picture(4);
-    ASSERT_EQ(four.size(), QSize(12, 8));
+    const CPixels four = bitmap.Picture(4);
+    ASSERT_EQ(four.width, 12);
+    ASSERT_EQ(four.height, 8);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 12; ++x) {
-            ASSERT_EQ(four.pixel(x, y), two.pixel(x / 2, y / 2)) << x << ", " << y;
+            ASSERT_EQ(four.At(x, y), two.At(x / 2, y / 2)) << x << ", " << y;
         }
     }
-    const QImage five = bitmap.Picture(5);
-    ASSERT_EQ(five.size(), QSize(15, 10));
-    EXPECT_EQ(five.pixel(14, 9), one.pixel(2, 1));
-    EXPECT_EQ(five.pixel(10, 5), one.pixel(2, 1));
-    EXPECT_EQ(five.pixel(9, 4), one.pixel(1, 0));
+    const CPixels five = bitmap.Picture(5);
+    ASSERT_EQ(five.width, 15);
+    ASSERT_EQ(five.height, 10);
+    EXPECT_EQ(five.At(14, 9), one.At(2, 1));
+    EXPECT_EQ(five.At(10, 5), one.At(2, 1));
+    EXPECT_EQ(five.At(9, 4), one.At(1, 0));
 }
 
 TEST(BitmapPictures, LeavesOutASetOfTheWrongSize) {
-    const QImage one = Numbered(3, 2);
+    const CPixels one = Numbered(3, 2);
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.Create({{1, one}, {2, Numbered(7, 4)}}));
-    const QImage two = bitmap.Picture(2);
-    ASSERT_EQ(two.size(), QSize(6, 4));
-    EXPECT_EQ(two.pixel(5, 3), one.pixel(2, 1));
+    const CPixels two = bitmap.Picture(2);
+    ASSERT_EQ(two.width, 6);
+    ASSERT_EQ(two.height, 4);
+    EXPECT_EQ(two.At(5, 3), one.At(2, 1));
 }
 
-TEST(BitmapPictures, LaysSeeThroughPixelsOnTheBoardGrey) {
-    QImage picture(2, 1, QImage::Format_ARGB32);
-    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
-    picture.setPixel(1, 0, qRgba(0, 255, 0, 255));
+// Pictures are copied, not blended, so each is flattened onto the board's grey once, as it comes.
+struct SeeThroughCase {
+    Pixel drawn;  // 0xAARRGGBB
+    Pixel shown;
+};
+
+class BitmapOpaque : public testing::TestWithParam<SeeThroughCase> {};
+
+TEST_P(BitmapOpaque, LaysSeeThroughPixelsOnTheBoardGrey) {
+    const SeeThroughCase& c = GetParam();
     CBitmap bitmap;
-    ASSERT_TRUE(bitmap.Create({{1, picture}}));
-    EXPECT_EQ(bitmap.Picture(1).pixel(0, 0), CViewSurface::Background);
-    EXPECT_EQ(bitmap.Picture(1).pixel(1, 0), qRgb(0, 255, 0));
+    ASSERT_TRUE(bitmap.Create({{1, CPixels{1, 1, {c.drawn}}}}));
+    EXPECT_EQ(bitmap.Picture(1).At(0, 0), c.shown) << std::hex << c.drawn;
 }
+
+// A half-covering pixel is each channel's weighted mean with the grey (128), rounded.
+INSTANTIATE_TEST_SUITE_P(
+    Alphas, BitmapOpaque,
+    testing::Values(SeeThroughCase{0x00000000u, CPixelSurface::Background},
+                    SeeThroughCase{0x00ff00ffu, CPixelSurface::Background},
+                    SeeThroughCase{0xff00ff00u, MakePixel(0, 255, 0)},
+                    SeeThroughCase{0x80ff0000u, MakePixel(192, 64, 64)},
+                    SeeThroughCase{0x40ffffffu, MakePixel(160, 160, 160)}));
 
 // Start-up decodes only the 1x set on a 1x screen; a copy at another ratio must still get the
 // natively drawn set, not an enlargement of the 1x one.
 TEST(BitmapPictures, LoadsTheOtherNativeSetsWhenACopyFirstAsksForThem) {
+    CountingPlatform platform;
     CBitmap bitmap;
     ASSERT_TRUE(bitmap.LoadBitmap(IDB_RED_MARBLE));
+    EXPECT_EQ(platform.asked, (std::vector<int>{1}));
     for (const int ratio : {2, 3}) {
-        const QImage native = QImage(QStringLiteral(":/bitmaps/143@%1x.png").arg(ratio)).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(native.isNull());
+        const CPixels native = platform.FakePlatform::LoadBitmap(IDB_RED_MARBLE, ratio);
+        ASSERT_FALSE(native.IsNull());
         EXPECT_EQ(bitmap.Picture(ratio), native) << ratio << "x";
     }
-    EXPECT_EQ(bitmap.Picture(1), QImage(QStringLiteral(":/bitmaps/143.png")).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(bitmap.Picture(1), platform.FakePlatform::LoadBitmap(IDB_RED_MARBLE, 1));
+    EXPECT_EQ(platform.asked, (std::vector<int>{1, 2, 3}));  // each set looked for once
+}
+
+// The screen's own set comes with the 1x one; a ratio drawn by none is made from the largest
+// native set that divides it, after every such set has been looked for.
+TEST(BitmapPictures, LoadsTheScreensSetAtOnceAndEnlargesTheLargestThatDivides) {
+    CountingPlatform platform;
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(IDB_FIRED_MARK, 3));
+    EXPECT_EQ(platform.asked, (std::vector<int>{1, 3}));
+    const CPixels three = platform.FakePlatform::LoadBitmap(IDB_FIRED_MARK, 3);
+    const CPixels six = bitmap.Picture(6);
+    EXPECT_EQ(platform.asked, (std::vector<int>{1, 3, 2}));
+    ASSERT_EQ(six.width, 2 * three.width);
+    ASSERT_EQ(six.height, 2 * three.height);
+    for (int y = 0; y < six.height; ++y) {
+        for (int x = 0; x < six.width; ++x) {
+            ASSERT_EQ(six.At(x, y), three.At(x / 2, y / 2)) << x << ", " << y;
+        }
+    }
 }
 
 TEST(BitmapPictures, HoldsNothingWithoutThePlainSet) {
+    FakePlatform platform;
     CBitmap bitmap;
     EXPECT_FALSE(bitmap.Create({{2, Numbered(6, 4)}}));
     EXPECT_TRUE(bitmap.IsNull());
-    EXPECT_TRUE(bitmap.Picture(2).isNull());
+    EXPECT_TRUE(bitmap.Picture(2).IsNull());
     EXPECT_FALSE(bitmap.LoadBitmap(99999));  // no such resource
-    EXPECT_TRUE(bitmap.Picture(1).isNull());
+    EXPECT_TRUE(bitmap.Picture(1).IsNull());
     // Drawing a missing picture leaves the surface as it was.
-    CViewSurface surface;
-    surface.Resize(4, 4, 1);
+    CPixelSurface surface;
+    ASSERT_TRUE(surface.Resize(4, 4, 1));
     surface.TakeChanged();
     surface.CopyPicture(bitmap.Picture(1), 0, 0);
     EXPECT_TRUE(surface.TakeChanged().IsEmpty());

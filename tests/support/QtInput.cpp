@@ -1,45 +1,14 @@
-// Driving modal dialogs in tests.
-#include "ModalDriver.h"
+// Mouse input on Qt windows for tests.
+#include "tests/support/QtInput.h"
 
-#include <QApplication>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QTimer>
-#include <gtest/gtest.h>
-
-#include "framework/Dialog.h"
-
-int RunModal(CDialog& dialog, const std::function<void()>& whileOpen, int timeoutMs) {
-    bool timedOut = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        timedOut = true;
-        dialog.EndDialog(IDCANCEL);
-    });
-    watchdog.start(timeoutMs);
-    bool leftOpen = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        whileOpen();
-        if (dialog.isVisible() && !timedOut) {
-            leftOpen = true;
-            dialog.EndDialog(IDCANCEL);
-        }
-    });
-    const int result = dialog.DoModal();
-    watchdog.stop();
-    EXPECT_FALSE(timedOut) << "the dialog was still open after " << timeoutMs << " ms";
-    EXPECT_FALSE(leftOpen) << "the test's actions did not end the dialog";
-    return result;
-}
 
 namespace {
 
 void MouseAt(QTest::MouseAction action, QWidget* widget, QPoint point) {
     QWidget* window = widget->window();
-    QTest::mouseEvent(action, window->windowHandle(), Qt::LeftButton, {},
-                      widget->mapTo(window, point));
+    QTest::mouseEvent(action, window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, point));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Drives modal windows (file dialogs, message boxes) from inside their own event loops, and
-// closes whatever is left open when the watchdog fires, so that a failed check never hangs.
+// Drives modal windows (dialogs, file dialogs, message boxes) from inside their own event loops,
+// and closes whatever is left open when the watchdog fires, so that a failed check never hangs.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -72,6 +73,7 @@ private:
         }
         m_handled = modal;
         m_driven.emplace_back(modal);
+        modal->installEventFilter(&m_hideWatch);
         // From a timer of its own: an action that opens a nested box blocks until that box is
         // closed, and the poll must go on meanwhile (a timer never fires inside its own slot).
         QTimer::singleShot(0, modal, [action = std::move(m_actions.front()), modal] { action(modal); });
@@ -88,6 +90,32 @@ private:
         m_watchdog.start(20);
     }
 
+    // A window that hides is done with: the platform shows its one file dialog again for the
+    // next prompt, and that is a new window to drive (or to forbid), not the one driven before.
+    class HideWatch final : public QObject {
+    public:
+        explicit HideWatch(ModalDriver& driver) : m_driver(driver) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Hide) {
+                m_driver.Forget(watched);
+            }
+            return false;
+        }
+
+    private:
+        ModalDriver& m_driver;
+    };
+
+    void Forget(const QObject* window) {
+        if (m_handled == window) {
+            m_handled = nullptr;
+        }
+        std::erase_if(m_driven, [window](const QPointer<QWidget>& w) { return w == window; });
+    }
+
+    HideWatch m_hideWatch{*this};
     QTimer m_poll;
     QTimer m_watchdog;
     std::deque<Action> m_actions;

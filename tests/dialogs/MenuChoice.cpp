@@ -1,0 +1,53 @@
+// Choosing commands from the menu bar in tests.
+#include "tests/dialogs/MenuChoice.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "res/PrismelResources.h"
+#include "res/resource.h"
+
+namespace {
+
+struct MenuPlace {
+    int popup = -1;
+    int item = -1;  // separators count: the menu holds them as items too
+};
+
+MenuPlace FindCommand(UINT command) {
+    for (const MenuResource& menu : PrismelMenus) {
+        if (menu.id != IDR_MAINFRAME) {
+            continue;
+        }
+        for (std::size_t popup = 0; popup < menu.popups.size(); ++popup) {
+            const auto& items = menu.popups[popup].items;
+            for (std::size_t item = 0; item < items.size(); ++item) {
+                if (items[item].text && items[item].command == command) {
+                    return {static_cast<int>(popup), static_cast<int>(item)};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void ChooseFromMenu(QMainWindow& frame, UINT command) {
+    const MenuPlace place = FindCommand(command);
+    ASSERT_GE(place.popup, 0) << "command " << command << " is on no menu";
+    QMenuBar* bar = frame.menuBar();
+    ASSERT_LT(place.popup, bar->actions().size());
+    QAction* title = bar->actions().at(place.popup);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    QMenu* menu = title->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << "the menu did not open";
+    ASSERT_LT(place.item, menu->actions().size());
+    QAction* action = menu->actions().at(place.item);
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString() << " is greyed";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
