@@ -1,21 +1,26 @@
 // The board view's speed on a 32 x 32 board, in the real program's windows on the offscreen
-// platform: a full OnDraw against one plain copy of a framebuffer of the drawing's size, and a
-// press on a port from the mouse event to the light on the view's surface.
+// platform: a full OnDraw against one plain copy of a framebuffer of the drawing's size, a full
+// repaint as the window shows it, and a press on a port from the mouse event to the light on
+// the view's surface.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include "AsciiBoard.h"
 #include "LongLightBoard.h"
 #include "app/PrismelApp.h"
 #include "framework/FrameWnd.h"
-#include "framework/WinApp.h"
+#include "framework/View.h"
 #include "model/PrismelDoc.h"
+#include "platform/qt/QtProgramMain.h"
+#include "platform/qt/QtTestAccess.h"
 #include "view/PrismelView.h"
 
 namespace {
@@ -27,13 +32,14 @@ CPrismelView* g_view = nullptr;
 
 CPrismelDoc& Doc() { return *g_view->GetDocument(); }
 
-// Lets the posted drawing and the paints run; the last paint draws anything still due, so no
-// measured press starts with a full repaint of its own.
+QWidget* ViewWidget() { return QtViewWidget(g_view->GetPeer()); }
+
+// Lets the posted events and the paint events run. The view draws at once, so nothing is due
+// after this that a measured run would pay for.
 void Settle() {
     for (int i = 0; i < 5; ++i) {
         QApplication::processEvents();
     }
-    g_view->repaint();
 }
 
 // A 32 x 32 board whose every port is fired, the long-light board on both boards, a game on.
@@ -63,16 +69,28 @@ void FramebufferCopy(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(DrawingPixels * 4));
 }
 
-// Between games OnDraw is pure drawing; during a game it also sets the two status panes.
+// OnDraw alone is pure drawing, during a game or not.
 void FullDraw(benchmark::State& state) {
     SetUpBoard();
-    Doc().m_bGameOver = state.range(0) == 0;
     {
-        CViewDC dc(*g_view);  // held open: nothing is shown until the run is over
+        CClientDC dc(g_view);  // held open: nothing is shown until the run is over
         for (auto _ : state) {
             g_view->OnDraw(&dc);
             benchmark::ClobberMemory();
         }
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(DrawingPixels * 4));
+    Settle();
+}
+
+// The whole board again as the program asks for it: the drawing, showing it on the screen
+// before the call returns, and during a game the two status panes.
+void FullRepaint(benchmark::State& state) {
+    SetUpBoard();
+    Doc().m_bGameOver = state.range(0) == 0;
+    for (auto _ : state) {
+        g_view->InvalidateView();
+        benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(DrawingPixels * 4));
     Settle();
@@ -87,21 +105,24 @@ void PressOnPort(benchmark::State& state) {
     SetUpBoard();
     const Qt::MouseButton button = state.range(0) ? Qt::RightButton : Qt::LeftButton;
     const bool shown = state.range(1) != 0;
+    QWidget* widget = ViewWidget();
     const QPointF port(20, 57);
+    const QPointF inWindow = widget->mapTo(widget->window(), port);
+    const QPointF global = widget->mapToGlobal(port);
     for (auto _ : state) {
-        QMouseEvent press(QEvent::MouseButtonPress, port, g_view->mapToGlobal(port), button, button, {});
+        QMouseEvent press(QEvent::MouseButtonPress, port, inWindow, global, button, button, {});
         if (shown) {
-            QApplication::sendEvent(g_view, &press);
+            QApplication::sendEvent(widget, &press);
             state.PauseTiming();
         } else {
-            auto hold = std::make_unique<CViewDC>(*g_view);
-            QApplication::sendEvent(g_view, &press);
+            auto hold = std::make_unique<CClientDC>(g_view);
+            QApplication::sendEvent(widget, &press);
             state.PauseTiming();
             hold.reset();
         }
-        QMouseEvent release(QEvent::MouseButtonRelease, port, g_view->mapToGlobal(port), button, {}, {});
-        QApplication::sendEvent(g_view, &release);
-        Settle();  // the repaint that wipes the light
+        QMouseEvent release(QEvent::MouseButtonRelease, port, inWindow, global, button, {}, {});
+        QApplication::sendEvent(widget, &release);  // the repaint that wipes the light
+        Settle();
         state.ResumeTiming();
     }
 }
@@ -110,7 +131,7 @@ void PressOnPort(benchmark::State& state) {
 void LightOnSurface(benchmark::State& state) {
     SetUpBoard();
     {
-        CViewDC dc(*g_view);
+        CClientDC dc(g_view);
         for (auto _ : state) {
             g_view->FireBeam(-1, 0, WhiteLight, Preview);
             g_view->FireBeam(-1, 0, WhiteLight, Real);
@@ -120,33 +141,36 @@ void LightOnSurface(benchmark::State& state) {
     Settle();
 }
 
+// The program as it starts, with the benchmarks in place of the message loop.
+class CBenchApp final : public CPrismelApp {
+public:
+    int Run() override {
+        g_view = m_pMainWnd ? dynamic_cast<CPrismelView*>(m_pMainWnd->GetActiveView()) : nullptr;
+        if (!g_view || !ViewWidget()) {
+            return EXIT_FAILURE;
+        }
+        Settle();
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_view = nullptr;
+        return EXIT_SUCCESS;
+    }
+};
+
 }  // namespace
 
 BENCHMARK(LightOnSurface)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FramebufferCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FullDraw)->Arg(0)->Arg(1)->ArgName("during_game")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullDraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullRepaint)->Arg(0)->Arg(1)->ArgName("during_game")->Unit(benchmark::kMicrosecond);
 BENCHMARK(PressOnPort)
     ->ArgsProduct({{1, 0}, {0, 1}})
     ->ArgNames({"right", "shown"})
     ->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // The benchmark's own options go before the program reads what is left as its command line.
     benchmark::Initialize(&argc, argv);
-    QApplication application(argc, argv);
-    CPrismelApp app;
-    if (!app.InitInstance()) {
-        return 1;
-    }
-    g_view = dynamic_cast<CPrismelView*>(AfxGetMainWnd()->GetActiveView());
-    if (!g_view) {
-        return 1;
-    }
-    Settle();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    CBenchApp app;
+    return QtProgramMain(argc, argv, app);
 }

@@ -5,9 +5,10 @@
 # Done, both settings dialogs, About, Open, Save and Exit. Fails on any invalid access, on any
 # leak not suppressed in tools/memcheck.supp (which lists only the toolkit's and the system
 # libraries' own), and when the session does not play to its end. The full report goes to
-# build/memcheck/valgrind.log. Installs valgrind when missing, and fails when it cannot (saying in
-# one line why).
+# memcheck/valgrind.log in the build. Installs valgrind when missing, and fails when it cannot
+# (saying in one line why).
 #   tools/memcheck.sh
+#   PRISMEL_BUILD_DIR            the build to use, build/default (the default preset) unless given
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source tools/install-missing.sh
@@ -17,9 +18,12 @@ fail() { say "FAILED: $*"; exit 1; }
 
 install_missing memcheck valgrind
 
-build=build/default
-out=build/memcheck
-[ -f "$build/CMakeCache.txt" ] || cmake --preset default > /dev/null || fail "configure failed"
+build=${PRISMEL_BUILD_DIR:-build/default}
+out=$build/memcheck
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  [ "$build" = build/default ] || fail "$build is not a configured build"
+  cmake --preset default > /dev/null || fail "configure failed"
+fi
 nice cmake --build "$build" --target scripted_session > /dev/null || fail "the session did not build"
 rm -rf "$out"
 mkdir -p "$out"

@@ -3,14 +3,22 @@
 # from the menu, marks two cells, fires a port, then holds the right button on it (the preview
 # through the marks with the real exits over it) and saves the window as doc/screenshot.png.
 #   tools/screenshot.sh [output.png]
+#   PRISMEL_BUILD_DIR            a configured build to take the program from, instead of setting
+#                                up and building the default preset
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install-missing.sh
 install_missing screenshot xvfb xauth xdotool imagemagick
 output=${1:-doc/screenshot.png}
-tools/setup.sh default >/dev/null
+build=${PRISMEL_BUILD_DIR:-build/default}
+if [ -n "${PRISMEL_BUILD_DIR:-}" ]; then
+  cmake --build "$build" --target prismel >/dev/null
+else
+  tools/setup.sh default >/dev/null
+fi
+program=$(realpath "$build/platform/qt/prismel")
 
-xvfb-run -a -s "-screen 0 800x600x24" bash -s "$PWD/build/default/app/prismel" "$output" <<'SESSION'
+xvfb-run -a -s "-screen 0 800x600x24" bash -s "$program" "$output" <<'SESSION'
 set -euo pipefail
 "$1" 2>/dev/null &
 program=$!

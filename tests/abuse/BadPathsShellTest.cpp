@@ -10,12 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "framework/QtSeams.h"
 #include "tests/abuse/ChildProcess.h"
-#include "tests/shell/DocSnapshot.h"
-#include "tests/shell/ModalDriver.h"
-#include "tests/shell/ShellFixture.h"
-#include "tests/shell/TempDir.h"
+#include "tests/support/DocSnapshot.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtFileDialogInput.h"
+#include "tests/support/QtProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -35,6 +35,16 @@ std::set<std::string> Tree(const std::string& root) {
     return names;
 }
 
+// AfxWinMain shows the platform's own boxes: the driver reads each one's text and presses OK.
+ModalDriver::Action ReadBoxAndPressOk(std::vector<std::string>& shown) {
+    return [&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "not a message box";
+        shown.push_back(box->text().toStdString());
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
 // Answers the toolkit's question before it replaces an existing file.
 void AnswerReplace(QWidget* modal, QMessageBox::StandardButton answer) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -49,7 +59,7 @@ struct StartCase {
     const char* reason;
 };
 
-class CommandLineTest : public ShellTest, public ::testing::WithParamInterface<StartCase> {};
+class CommandLineTest : public QtProgramTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(CommandLineTest, NameThatCannotBeOpenedIsReportedAndStartUpFails) {
     TempDir dir;
@@ -57,10 +67,14 @@ TEST_P(CommandLineTest, NameThatCannotBeOpenedIsReportedAndStartUpFails) {
     const std::set<std::string> files = Tree(dir.Path());
     app = std::make_unique<CPrismelApp>();
     app->SetCommandLine({path});
+    std::vector<std::string> shown;
+    ModalDriver driver;
+    driver.Then(ReadBoxAndPressOk(shown)).ForbidOthers();
 
     EXPECT_NE(AfxWinMain(*app), 0);
 
-    EXPECT_EQ(messages, std::vector{Refusal("open", path, GetParam().reason)});
+    EXPECT_EQ(shown, std::vector{Refusal("open", path, GetParam().reason)});
+    EXPECT_TRUE(messages.Empty()) << "the box went past the platform";
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
     EXPECT_EQ(Tree(dir.Path()), files);
@@ -73,18 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::create_symlink(dir / "nowhere", dir / "link");
                                     return dir / "link";
                                 },
-                                "The file does not exist."},
+                                "It is a link to a file that does not exist."},
                       StartCase{"LinkToDirectory",
                                 [](const TempDir& dir) {
                                     fs::create_directory_symlink(dir.Path(), dir / "link");
                                     return dir / "link";
                                 },
-                                "It is not a regular file."},
+                                "It is a folder, not a file."},
                       StartCase{"Device", [](const TempDir&) { return std::string("/dev/zero"); },
                                 "It is not a regular file."}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(ShellTest, UnreadableFileOnTheCommandLineIsReportedAndStartUpFails) {
+TEST_F(QtProgramTest, UnreadableFileOnTheCommandLineIsReportedAndStartUpFails) {
     PRISMEL_CONTINUE_IN_CHILD(Unprivileged());
     TempDir dir;
     const std::string path = dir / "secret";
@@ -92,14 +106,18 @@ TEST_F(ShellTest, UnreadableFileOnTheCommandLineIsReportedAndStartUpFails) {
     ::chmod(path.c_str(), 0200);
     app = std::make_unique<CPrismelApp>();
     app->SetCommandLine({path});
+    std::vector<std::string> shown;
+    ModalDriver driver;
+    driver.Then(ReadBoxAndPressOk(shown)).ForbidOthers();
 
     EXPECT_NE(AfxWinMain(*app), 0);
 
-    EXPECT_EQ(messages, std::vector{Refusal("open", path, "The file could not be read.")});
+    EXPECT_EQ(shown, std::vector{Refusal("open", path, "Permission denied.")});
+    EXPECT_TRUE(messages.Empty()) << "the box went past the platform";
     EXPECT_EQ(app->m_pMainWnd, nullptr);
 }
 
-TEST_F(ShellTest, NameWithSpacesAndNonAsciiLettersOnTheCommandLineStarts) {
+TEST_F(QtProgramTest, NameWithSpacesAndNonAsciiLettersOnTheCommandLineStarts) {
     TempDir dir;
     fs::create_directory(dir / "mes parties");
     const std::string path = dir / (std::string("mes parties/") + AwkwardName);
@@ -107,15 +125,14 @@ TEST_F(ShellTest, NameWithSpacesAndNonAsciiLettersOnTheCommandLineStarts) {
 
     ASSERT_TRUE(Start({path}));
 
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Empty());
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(ReadFile(path), "their own words");
 }
 
-class BadPathDialogTest : public ShellTest {
+class BadPathDialogTest : public QtProgramTest {
 public:
     void SetUp() override {
-        ShellTest::SetUp();
         ASSERT_TRUE(Start());
         Press(Qt::Key_N, Qt::ControlModifier);
         ASSERT_FALSE(Doc().m_bGameOver);
@@ -140,9 +157,9 @@ public:
     // After a refusal the program goes on: the next Save asks again and writes the file.
     void ExpectASaveStillWorks() {
         const std::string path = good / "afterwards";
-        messages.clear();
+        messages.Clear();
         SaveThroughDialog(path);
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(messages.Empty());
         EXPECT_TRUE(fs::is_regular_file(path));
         EXPECT_EQ(Doc().GetPathName(), path);
         EXPECT_EQ(Snapshot(Doc()), before);
@@ -160,7 +177,7 @@ TEST_F(BadPathDialogTest, OpenOfANameWithSpacesAndNonAsciiLettersWorks) {
 
     OpenThroughDialog(path);
 
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Empty());
     EXPECT_EQ(Doc().GetPathName(), path);
     EXPECT_EQ(Snapshot(Doc()), before);
     EXPECT_EQ(ReadFile(path), "their own words");
@@ -172,7 +189,7 @@ TEST_F(BadPathDialogTest, SaveUnderANameWithSpacesAndNonAsciiLettersWritesThatFi
 
     SaveThroughDialog(path);
 
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.Empty());
     EXPECT_EQ(Tree(dir.Path()), (std::set<std::string>{"mes parties", std::string("mes parties/") + AwkwardName}));
     EXPECT_EQ(ReadFile(path), "");
     EXPECT_EQ(Doc().GetPathName(), path);
@@ -187,7 +204,7 @@ TEST_F(BadPathDialogTest, SaveOntoDevFullIsReportedAsAFailureAndTheGameGoesOn) {
         Press(Qt::Key_S, Qt::ControlModifier);
     }
 
-    EXPECT_EQ(messages, std::vector{Refusal("save", "/dev/full", "It is not a regular file.")});
+    EXPECT_EQ(messages.Texts(), std::vector{Refusal("save", "/dev/full", "It is not a regular file.")});
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_EQ(Snapshot(Doc()), before);
     ExpectASaveStillWorks();
@@ -208,7 +225,7 @@ TEST_F(BadPathDialogTest, SaveIntoAFolderRemovedAfterTheDialogClosedIsReportedAn
         Press(Qt::Key_S, Qt::ControlModifier);
     }
 
-    EXPECT_EQ(messages, std::vector{Refusal("save", path, "The file could not be written.")});
+    EXPECT_EQ(messages.Texts(), std::vector{Refusal("save", path, "The folder does not exist.")});
     EXPECT_TRUE(Tree(dir.Path()).empty());
     EXPECT_EQ(Snapshot(Doc()), before);
     ExpectASaveStillWorks();
@@ -222,7 +239,7 @@ TEST_F(BadPathDialogTest, SaveIntoAReadOnlyFolderIsReportedAndMakesNothing) {
 
     SaveThroughDialog(path);
 
-    EXPECT_EQ(messages, std::vector{Refusal("save", path, "The file could not be written.")});
+    EXPECT_EQ(messages.Texts(), std::vector{Refusal("save", path, "Permission denied.")});
     EXPECT_EQ(Tree(dir.Path()), std::set<std::string>{"read-only"});
     EXPECT_EQ(Snapshot(Doc()), before);
     ExpectASaveStillWorks();
@@ -236,7 +253,7 @@ TEST_F(BadPathDialogTest, OpenOfAnUnreadableFileIsReportedAndChangesNothing) {
 
     OpenThroughDialog(path);
 
-    EXPECT_EQ(messages, std::vector{Refusal("open", path, "The file could not be read.")});
+    EXPECT_EQ(messages.Texts(), std::vector{Refusal("open", path, "Permission denied.")});
     EXPECT_EQ(Doc().GetPathName(), "");
     EXPECT_EQ(Snapshot(Doc()), before);
 }
@@ -244,7 +261,7 @@ TEST_F(BadPathDialogTest, OpenOfAnUnreadableFileIsReportedAndChangesNothing) {
 // The toolkit's file dialog would keep its last folder and history in a settings file of its own
 // (QtProject.conf); the program keeps nothing between runs. A child process with a home of its
 // own goes through both dialogs; the only file left in that home is the one the player saved.
-TEST_F(ShellTest, OnlyTheFileThePlayerSavedAppearsInTheHome) {
+TEST_F(QtProgramTest, OnlyTheFileThePlayerSavedAppearsInTheHome) {
     static const char* const Home = "PRISMEL_TEST_HOME";
     if (const char* home = std::getenv(Home); home && std::getenv("PRISMEL_TEST_CHILD")) {
         ASSERT_TRUE(Start());
@@ -259,7 +276,7 @@ TEST_F(ShellTest, OnlyTheFileThePlayerSavedAppearsInTheHome) {
                 .ForbidOthers();
             Press(Qt::Key_S, Qt::ControlModifier);
         }
-        EXPECT_TRUE(messages.empty());
+        EXPECT_TRUE(messages.Empty());
         return;
     }
     TempDir home;

@@ -28,8 +28,8 @@
 #include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
 #include "tests/abuse/ChildProcess.h"
-#include "tests/shell/DocSnapshot.h"
-#include "tests/shell/TempDir.h"
+#include "tests/support/DocSnapshot.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -1,54 +1,80 @@
 // The player's gestures, through Qt's test input functions.
 #include "tests/abuse/Gestures.h"
 
+#include <cstddef>
+
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWindow>
 #include <QtTest/QTest>
 
-#include "framework/FrameWnd.h"
-#include "framework/Menu.h"
+#include "res/PrismelResources.h"
+#include "res/resource.h"
 
-void PressKey(CFrameWnd& frame, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+namespace {
+
+// The title and the item of the main menu that issue command, by their places in the menu
+// resource, which the menu bar holds in the same order (separators are items there too).
+struct MenuPlace {
+    qsizetype popup = -1;
+    qsizetype item = -1;
+};
+
+MenuPlace FindCommand(UINT command) {
+    for (const MenuResource& menu : PrismelMenus) {
+        if (menu.id != IDR_MAINFRAME) {
+            continue;
+        }
+        for (std::size_t popup = 0; popup < menu.popups.size(); ++popup) {
+            const auto& items = menu.popups[popup].items;
+            for (std::size_t item = 0; item < items.size(); ++item) {
+                if (items[item].text && items[item].command == command) {
+                    return {static_cast<qsizetype>(popup), static_cast<qsizetype>(item)};
+                }
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void PressKey(QMainWindow& frame, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // Shortcuts answer only in the active window.
     frame.activateWindow();
     (void)QTest::qWaitForWindowActive(&frame, 1000);
     QTest::keyClick(frame.windowHandle(), key, modifiers);
 }
 
-bool ChooseMenuItem(CFrameWnd& frame, UINT command) {
-    CMenu* menuBar = frame.GetMenu();
-    QAction* item = menuBar ? menuBar->FindItem(command) : nullptr;
-    if (!item) {
+bool ChooseMenuItem(QMainWindow& frame, UINT command) {
+    const MenuPlace place = FindCommand(command);
+    QMenuBar* bar = frame.menuBar();
+    if (place.popup < 0 || place.popup >= bar->actions().size()) {
         return false;
     }
-    QMenuBar* bar = menuBar->GetBar();
-    for (QAction* title : bar->actions()) {
-        QMenu* menu = title->menu();
-        if (!menu || !menu->actions().contains(item)) {
-            continue;
-        }
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) {
-            return true;
-        }
-        // Clicking an item that opens a modal window returns only once the window has closed.
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-        if (menu->isVisible()) {
-            // The first Escape closes the menu and leaves its title selected on the bar; the
-            // second leaves the bar too, as a player would, so that no key goes to it later.
-            QTest::keyClick(menu, Qt::Key_Escape);
-            QTest::keyClick(bar, Qt::Key_Escape);
-        }
+    QAction* title = bar->actions().at(place.popup);
+    QMenu* menu = title->menu();
+    if (!menu || place.item >= menu->actions().size()) {
+        return false;
+    }
+    QAction* item = menu->actions().at(place.item);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    if (!QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000)) {
         return true;
     }
-    return false;
+    // Clicking an item that opens a modal window returns only once the window has closed.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    if (menu->isVisible()) {
+        // The first Escape closes the menu and leaves its title selected on the bar; the
+        // second leaves the bar too, as a player would, so that no key goes to it later.
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTest::keyClick(bar, Qt::Key_Escape);
+    }
+    return true;
 }
 
 void PressButton(QWidget& view, Qt::MouseButton button, QPoint at) { QTest::mousePress(&view, button, {}, at); }
@@ -59,21 +85,6 @@ void ReleaseButton(QWidget& view, Qt::MouseButton button, QPoint at) {
 
 void DoubleClick(QWidget& view, Qt::MouseButton button, QPoint at) {
     QTest::mouseDClick(&view, button, {}, at);
-}
-
-void ClickArrow(QScrollBar& bar, bool up) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    const QRect arrow = bar.style()->subControlRect(
-        QStyle::CC_ScrollBar, &option, up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, &bar);
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, arrow.center());
 }
 
 void PressKeyIn(QWidget& modal, Qt::Key key) {

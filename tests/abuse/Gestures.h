@@ -10,24 +10,20 @@
 
 #include "framework/Types.h"
 
-class CFrameWnd;
-class QScrollBar;
+class QMainWindow;
 class QWidget;
 
 // A key on the main window, through the toolkit's shortcut handling.
-void PressKey(CFrameWnd& frame, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void PressKey(QMainWindow& frame, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Opens the menu that holds command with a click on its title and clicks the item. A disabled
 // item does nothing, and its menu is closed again with Escape. Returns once the command (and
 // any modal window it opened) is done. False when no item has the command.
-bool ChooseMenuItem(CFrameWnd& frame, UINT command);
+bool ChooseMenuItem(QMainWindow& frame, UINT command);
 
 void PressButton(QWidget& view, Qt::MouseButton button, QPoint at);
 void ReleaseButton(QWidget& view, Qt::MouseButton button, QPoint at);
 void DoubleClick(QWidget& view, Qt::MouseButton button, QPoint at);
-
-// A click on the upper (up) or lower arrow of a vertical scroll bar.
-void ClickArrow(QScrollBar& bar, bool up);
 
 // A key to the modal window's focused control; keys it does not take go on to the window.
 void PressKeyIn(QWidget& modal, Qt::Key key);

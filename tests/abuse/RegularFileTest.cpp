@@ -21,7 +21,7 @@
 #include "framework/MessageBox.h"
 #include "framework/RegularFile.h"
 #include "framework/ShownFileName.h"
-#include "tests/shell/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 

@@ -43,6 +43,11 @@ void Script::Tick() {
     if (m_steps.empty()) {
         return;
     }
+    // A window answered and closed since is new when it shows again: the program reuses its
+    // file dialog.
+    if (m_lastModal && !m_lastModal->isVisible()) {
+        m_lastModal = nullptr;
+    }
     QWidget* modal = QApplication::activeModalWidget();
     const Entry& next = m_steps.front();
     const bool ready = next.modalStep ? modal && modal != m_lastModal : !modal && m_nRunning == 0;

@@ -23,7 +23,8 @@ public:
 
     // Runs when no modal window is open and every earlier step has returned.
     Script& Do(std::string name, Step step);
-    // Runs once a modal window other than the last one answered is open; gets that window.
+    // Runs once a modal window is open other than the last one answered, while that one stays
+    // open; gets that window.
     Script& InModal(std::string name, ModalStep step);
     // Added while the script runs: a step may plan the next ones.
     bool Idle() const { return m_steps.empty() && m_nRunning == 0; }
@@ -48,6 +49,6 @@ private:
     int m_timeoutMs;
     int m_waitedMs = 0;
     int m_nRunning = 0;  // steps that have not returned yet: they wait on a modal window
-    QPointer<QWidget> m_lastModal;  // the window the last modal step answered
+    QPointer<QWidget> m_lastModal;  // the window the last modal step answered, while it is open
     std::string m_failure;
 };

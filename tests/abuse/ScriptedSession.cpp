@@ -8,20 +8,20 @@
 #include <string>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "app/PrismelApp.h"
-#include "app/ProgramMain.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
 #include "framework/View.h"
 #include "model/PrismelDoc.h"
+#include "platform/qt/QtProgramMain.h"
+#include "platform/qt/QtTestAccess.h"
 #include "res/resource.h"
 #include "tests/abuse/Gestures.h"
 #include "tests/abuse/Script.h"
 #include "view/BoardGeometry.h"
-
-CPrismelApp theApp;
 
 namespace {
 
@@ -34,9 +34,10 @@ std::string g_savePath;
 bool g_bScriptIdle = false;
 std::string g_failure = "the program ended before the script began";
 
-CFrameWnd& Frame() { return *AfxGetMainWnd(); }
-QWidget& View() { return *Frame().GetActiveView(); }
-CPrismelDoc& Doc() { return *dynamic_cast<CPrismelDoc*>(Frame().GetActiveDocument()); }
+QMainWindow* FrameWidget() { return AfxGetMainWnd() ? QtFrameWidget(AfxGetMainWnd()->GetPeer()) : nullptr; }
+QMainWindow& Frame() { return *FrameWidget(); }
+QWidget& View() { return *QtViewWidget(AfxGetMainWnd()->GetActiveView()->GetPeer()); }
+CPrismelDoc& Doc() { return *dynamic_cast<CPrismelDoc*>(AfxGetMainWnd()->GetActiveDocument()); }
 
 QPoint CellCentre(int column, int row) {
     return {BOARD_MARGIN + CELL_SIZE * column + CELL_SIZE / 2, BOARD_MARGIN + CELL_SIZE * row + CELL_SIZE / 2};
@@ -57,7 +58,7 @@ void Expect(bool condition, const char* what) {
 
 void Play(Script& script) {
     script
-        .Do("wait for the main window", [] { Expect(AfxGetMainWnd() && Frame().isVisible(), "a main window"); })
+        .Do("wait for the main window", [] { Expect(FrameWidget() && Frame().isVisible(), "a main window"); })
         .Do("New", [] { PressKey(Frame(), Qt::Key_N, Qt::ControlModifier); })
         .Do("a game is on", [] { Expect(!Doc().m_bGameOver, "a game in progress after Ctrl+N"); })
         .Do("shots and marks", [] {
@@ -146,7 +147,8 @@ int main(int argc, char* argv[]) {
     --argc;
     argv[argc] = nullptr;
 
-    const int status = PrismelMain(argc, argv, theApp);
+    CPrismelApp app;
+    const int status = QtProgramMain(argc, argv, app);
     if (!g_failure.empty() || !g_bScriptIdle) {
         std::fprintf(stderr, "scripted session failed: %s\n",
                      g_failure.empty() ? "the program ended before the script" : g_failure.c_str());

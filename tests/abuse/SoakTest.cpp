@@ -12,19 +12,22 @@
 #include <random>
 #include <sstream>
 
+#include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 
-#include "framework/Dialog.h"
-#include "framework/QtSeams.h"
 #include "framework/StatusBar.h"
 #include "res/resource.h"
 #include "tests/abuse/Gestures.h"
 #include "tests/abuse/SoakModel.h"
-#include "tests/shell/DocSnapshot.h"
-#include "tests/shell/ModalDriver.h"
-#include "tests/shell/ShellFixture.h"
-#include "tests/shell/TempDir.h"
+#include "tests/support/DocSnapshot.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/DialogWatch.h"
+#include "tests/support/ModalDriver.h"
+#include "tests/support/QtFileDialogInput.h"
+#include "tests/support/QtInput.h"
+#include "tests/support/QtProgram.h"
 #include "view/BoardGeometry.h"
 
 namespace {
@@ -51,12 +54,16 @@ constexpr int MarbleSpinIds[MarbleKindCount] = {IDC_RED_SPIN,     IDC_BLUE_SPIN,
                                                 IDC_YELLOW_SPIN,  IDC_MAGENTA_SPIN, IDC_CYAN_SPIN,
                                                 IDC_WHITE_SPIN,   IDC_BLACK_SPIN};
 
-class SoakTest : public ShellTest {
+class SoakTest : public QtProgramTest {
 public:
     void SetUp() override {
-        ShellTest::SetUp();
-        // The real modal box, which the player closes; the fixture's restores the one before.
-        SetMessageBoxHandler(ShowModalMessageBox);
+        // The platform's real modal box, which the player closes; the fixture's capture puts
+        // back the handler it replaced.
+        SetMessageBoxHandler([](const std::string& text, UINT type) {
+            CFrameWnd* frame = AfxGetMainWnd();
+            return AfxGetPlatform().ShowMessageBox(frame ? frame->GetPeer() : nullptr, AfxGetApp()->GetAppName(),
+                                                   text, type);
+        });
         m_seed = static_cast<unsigned>(Setting("seed", "PRISMEL_SOAK_SEED", DefaultSeed));
         m_random.seed(m_seed);
         ASSERT_TRUE(Start());
@@ -78,6 +85,9 @@ private:
     bool Chance(int percent) { return Uniform(0, 99) < percent; }
     void Note(std::string what);
     void Settle() const;
+    // The windows behind the main frame and its view, which the player's gestures reach.
+    QMainWindow& Window() const { return *FrameWidget(); }
+    QWidget& Board() const { return *ViewWidget(); }
 
     QPoint PressPoint();
     QPoint ReleasePoint();
@@ -96,9 +106,10 @@ private:
     void IdleKey();
     void Solve();
     // Ends a settings dialog with OK (true) or Cancel, in one of the ways a player would.
-    bool EndDialog(CDialog& dialog);
+    bool EndDialog(CDialogPeer* dialog);
 
     std::mt19937 m_random;
+    DialogWatch m_watch;  // the settings dialogs that the view's handlers make and run
     TempDir m_files;
     bool m_bBoardFromNew = false;   // the HiddenBoard is the one the last New placed
     bool m_bSavedOnce = false;      // Save writes to the document's own file without asking
@@ -135,7 +146,7 @@ QPoint SoakTest::PressPoint() {
         }
         }
     };
-    return {coordinate(View().width()), coordinate(View().height())};
+    return {coordinate(Board().width()), coordinate(Board().height())};
 }
 
 // A release may come anywhere, beyond the view too: the view holds the mouse while a button is down.
@@ -143,7 +154,7 @@ QPoint SoakTest::ReleasePoint() {
     if (Chance(60)) {
         return PressPoint();
     }
-    return {Uniform(-60, View().width() + 60), Uniform(-60, View().height() + 60)};
+    return {Uniform(-60, Board().width() + 60), Uniform(-60, Board().height() + 60)};
 }
 
 void SoakTest::CheckPanesUnchanged(const char* when) {
@@ -155,8 +166,8 @@ void SoakTest::CheckPanesUnchanged(const char* when) {
 // A click on the main window beside the board: on the client area's sunken edge or the status
 // bar, delivered to whatever lies there. (The menu bar is the menus' gestures.)
 void SoakTest::ClickBesideTheView() {
-    QWidget& frame = Frame();
-    const QRect view(View().mapTo(&frame, QPoint(0, 0)), View().size());
+    QWidget& frame = Window();
+    const QRect view(Board().mapTo(&frame, QPoint(0, 0)), Board().size());
     const int top = view.top() - 2;
     QPoint at;
     do {
@@ -186,7 +197,7 @@ void SoakTest::MouseGesture() {
     switch (Uniform(0, 9)) {
     case 0:
         Note("double click " + what.str());
-        DoubleClick(View(), first, at);
+        DoubleClick(Board(), first, at);
         return;
     case 1: {
         // Both buttons: the second goes down while the first is held.
@@ -194,24 +205,24 @@ void SoakTest::MouseGesture() {
         const QPoint other = PressPoint();
         what << ", then the other at " << other.x() << "," << other.y();
         Note("chord " + what.str());
-        PressButton(View(), first, at);
-        PressButton(View(), second, other);
+        PressButton(Board(), first, at);
+        PressButton(Board(), second, other);
         Settle();
         CheckPanesUnchanged("while both buttons are held");
         const bool firstUpFirst = Chance(50);
-        ReleaseButton(View(), firstUpFirst ? first : second, ReleasePoint());
-        ReleaseButton(View(), firstUpFirst ? second : first, ReleasePoint());
+        ReleaseButton(Board(), firstUpFirst ? first : second, ReleasePoint());
+        ReleaseButton(Board(), firstUpFirst ? second : first, ReleasePoint());
         return;
     }
     default: {
         const QPoint to = ReleasePoint();
         what << ", released at " << to.x() << "," << to.y();
         Note("press " + what.str());
-        PressButton(View(), first, at);
+        PressButton(Board(), first, at);
         Settle();
         // The light shows while the button is held; the status bar keeps the last repaint's numbers.
         CheckPanesUnchanged("while a button is held");
-        ReleaseButton(View(), first, to);
+        ReleaseButton(Board(), first, to);
         return;
     }
     }
@@ -222,9 +233,9 @@ void SoakTest::NewGame(bool byMenu) {
     const bool wasOver = Doc().m_bGameOver;
     const std::string before = Snapshot(Doc());
     if (byMenu) {
-        ChooseMenuItem(Frame(), ID_FILE_NEW);
+        ChooseMenuItem(Window(), ID_FILE_NEW);
     } else {
-        PressKey(Frame(), Qt::Key_N, Qt::ControlModifier);
+        PressKey(Window(), Qt::Key_N, Qt::ControlModifier);
     }
     if (!wasOver) {
         EXPECT_EQ(Snapshot(Doc()), before) << "New during a game must do nothing";
@@ -256,7 +267,7 @@ void SoakTest::Done() {
         });
     }
     driver.ForbidOthers();
-    ChooseMenuItem(Frame(), ID_GAME_DONE);
+    ChooseMenuItem(Window(), ID_GAME_DONE);
     EXPECT_TRUE(Doc().m_bGameOver);
     if (wasOver) {
         EXPECT_EQ(Snapshot(Doc()), before) << "Done with no game must do nothing";
@@ -267,25 +278,26 @@ void SoakTest::ShowActualBoard() {
     Note("Options > Show actual board");
     const bool shown = Doc().m_bShowHidden;
     const bool inGame = !Doc().m_bGameOver;
-    ChooseMenuItem(Frame(), ID_OPTIONS_SHOWACTUAL);
+    ChooseMenuItem(Window(), ID_OPTIONS_SHOWACTUAL);
     EXPECT_NE(Doc().m_bShowHidden, shown);
     if (!shown && inGame) {
         EXPECT_TRUE(Doc().m_bHiddenShown) << "showing the board during a game forfeits its score";
     }
 }
 
-bool SoakTest::EndDialog(CDialog& dialog) {
+bool SoakTest::EndDialog(CDialogPeer* dialog) {
     const bool ok = Chance(50);
+    QDialog* window = QtDialogWidget(dialog);
     switch (Uniform(0, 2)) {
-    case 0: QTest::keyClick(&dialog, ok ? Qt::Key_Return : Qt::Key_Escape); break;
+    case 0: QTest::keyClick(window, ok ? Qt::Key_Return : Qt::Key_Escape); break;
     case 1:
-        QTest::mouseClick(dialog.GetDlgItem(ok ? IDOK : IDCANCEL), Qt::LeftButton);
+        QTest::mouseClick(QtDialogItem(dialog, ok ? IDOK : IDCANCEL), Qt::LeftButton);
         break;
     default:
         if (ok) {
-            QTest::mouseClick(dialog.GetDlgItem(IDOK), Qt::LeftButton);
+            QTest::mouseClick(QtDialogItem(dialog, IDOK), Qt::LeftButton);
         } else {
-            dialog.close();  // the close box
+            window->close();  // the close box
         }
     }
     return ok;
@@ -304,24 +316,24 @@ void SoakTest::BoardSize() {
     ModalDriver driver;
     if (allowed) {
         driver.Then([&](QWidget* modal) {
-            auto* dialog = dynamic_cast<CDialog*>(modal);
+            CDialogPeer* dialog = m_watch.PeerOf(modal);
             ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(std::atoi(dialog->GetDlgItemText(IDC_COLUMNS_TEXT).c_str()), columns);
-            EXPECT_EQ(std::atoi(dialog->GetDlgItemText(IDC_ROWS_TEXT).c_str()), rows);
+            EXPECT_EQ(std::atoi(dialog->GetItemText(IDC_COLUMNS_TEXT).c_str()), columns);
+            EXPECT_EQ(std::atoi(dialog->GetItemText(IDC_ROWS_TEXT).c_str()), rows);
             for (int i = 0; i < steps; ++i) {
-                auto* bar = qobject_cast<QScrollBar*>(dialog->GetDlgItem(Chance(50) ? IDC_COLUMNS_SPIN : IDC_ROWS_SPIN));
+                auto* bar = qobject_cast<QScrollBar*>(QtDialogItem(dialog, Chance(50) ? IDC_COLUMNS_SPIN : IDC_ROWS_SPIN));
                 ASSERT_NE(bar, nullptr);
-                ClickArrow(*bar, Chance(50));
+                ClickArrow(bar, Chance(50) ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
             }
-            shownColumns = std::atoi(dialog->GetDlgItemText(IDC_COLUMNS_TEXT).c_str());
-            shownRows = std::atoi(dialog->GetDlgItemText(IDC_ROWS_TEXT).c_str());
+            shownColumns = std::atoi(dialog->GetItemText(IDC_COLUMNS_TEXT).c_str());
+            shownRows = std::atoi(dialog->GetItemText(IDC_ROWS_TEXT).c_str());
             EXPECT_TRUE(shownColumns >= MinBoardSize && shownColumns <= MaxBoardSize) << shownColumns;
             EXPECT_TRUE(shownRows >= MinBoardSize && shownRows <= MaxBoardSize) << shownRows;
-            ok = EndDialog(*dialog);
+            ok = EndDialog(dialog);
         });
     }
     driver.ForbidOthers();
-    ChooseMenuItem(Frame(), ID_OPTIONS_BOARDSIZE);
+    ChooseMenuItem(Window(), ID_OPTIONS_BOARDSIZE);
     if (!ok) {
         EXPECT_EQ(Snapshot(Doc()), before) << (allowed ? "Cancel" : "Board size during a game");
         return;
@@ -348,25 +360,25 @@ void SoakTest::MarbleNumber() {
     ModalDriver driver;
     if (allowed) {
         driver.Then([&](QWidget* modal) {
-            auto* dialog = dynamic_cast<CDialog*>(modal);
+            CDialogPeer* dialog = m_watch.PeerOf(modal);
             ASSERT_NE(dialog, nullptr);
             for (int k = 0; k < MarbleKindCount; ++k) {
-                EXPECT_EQ(std::atoi(dialog->GetDlgItemText(MarbleCountIds[k]).c_str()), counts[k]) << "kind " << k;
+                EXPECT_EQ(std::atoi(dialog->GetItemText(MarbleCountIds[k]).c_str()), counts[k]) << "kind " << k;
             }
             for (int i = 0; i < steps; ++i) {
-                auto* bar = qobject_cast<QScrollBar*>(dialog->GetDlgItem(MarbleSpinIds[Uniform(0, MarbleKindCount - 1)]));
+                auto* bar = qobject_cast<QScrollBar*>(QtDialogItem(dialog, MarbleSpinIds[Uniform(0, MarbleKindCount - 1)]));
                 ASSERT_NE(bar, nullptr);
-                ClickArrow(*bar, Chance(55));
+                ClickArrow(bar, Chance(55) ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine);
             }
             for (int k = 0; k < MarbleKindCount; ++k) {
-                shown[k] = std::atoi(dialog->GetDlgItemText(MarbleCountIds[k]).c_str());
+                shown[k] = std::atoi(dialog->GetItemText(MarbleCountIds[k]).c_str());
                 EXPECT_TRUE(shown[k] >= 0 && shown[k] <= 9) << "kind " << k << ": " << shown[k];
             }
-            ok = EndDialog(*dialog);
+            ok = EndDialog(dialog);
         });
     }
     driver.ForbidOthers();
-    ChooseMenuItem(Frame(), ID_OPTIONS_MARBLES);
+    ChooseMenuItem(Window(), ID_OPTIONS_MARBLES);
     Doc().GetMarbleCounts(counts);
     for (int k = 0; k < MarbleKindCount; ++k) {
         EXPECT_EQ(counts[k], ok ? shown[k] : counts[k]) << "kind " << k;
@@ -396,7 +408,7 @@ void SoakTest::Open() {
                 }
             })
             .ForbidOthers();
-        PressKey(Frame(), Qt::Key_O, Qt::ControlModifier);
+        PressKey(Window(), Qt::Key_O, Qt::ControlModifier);
     }
     EXPECT_EQ(Snapshot(Doc()), before) << "Open changes nothing of the game";
     EXPECT_EQ(ReadFile(path), "not a game");
@@ -408,24 +420,35 @@ void SoakTest::Open() {
 
 void SoakTest::Save() {
     const std::string path = m_files / ("saved " + std::to_string(m_nFiles++));
-    Note(m_bSavedOnce ? "Ctrl+S again" : "Ctrl+S as " + path);
+    // Once saved, Save writes to the document's own file without asking; but a file that
+    // someone else changed since is theirs now: Save asks, as for a game never saved, and
+    // leaves that file as they left it.
+    const bool changedBehind = m_bSavedOnce && Chance(30);
+    const bool asks = !m_bSavedOnce || changedBehind;
+    Note(!m_bSavedOnce     ? "Ctrl+S as " + path
+         : changedBehind ? "Ctrl+S again after the file changed behind the program, as " + path
+                         : "Ctrl+S again");
     const std::string before = Snapshot(Doc());
-    const std::string target = m_bSavedOnce ? Doc().GetPathName() : path;
-    if (m_bSavedOnce) {
-        WriteFile(target, "to be replaced");
+    const std::string own = Doc().GetPathName();
+    const std::string target = asks ? path : own;
+    if (changedBehind) {
+        WriteFile(own, "someone else's");
     }
     {
         ModalDriver driver;
-        if (!m_bSavedOnce) {
+        if (asks) {
             driver.Then([&](QWidget* dialog) { ChooseFile(dialog, path); });
         }
         driver.ForbidOthers();
-        PressKey(Frame(), Qt::Key_S, Qt::ControlModifier);
+        PressKey(Window(), Qt::Key_S, Qt::ControlModifier);
     }
     m_bSavedOnce = true;
     EXPECT_EQ(Snapshot(Doc()), before) << "Save changes nothing of the game";
     EXPECT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_EQ(ReadFile(target), "") << "the stored form is empty";
+    if (changedBehind) {
+        EXPECT_EQ(ReadFile(own), "someone else's") << "a file changed behind the program is not written over";
+    }
 }
 
 // Accelerators that no handler answers, and keys that are no accelerator at all.
@@ -439,7 +462,7 @@ void SoakTest::IdleKey() {
     const std::string before = Snapshot(Doc());
     ModalDriver noModal;
     noModal.ForbidOthers();
-    PressKey(Frame(), key, modifiers);
+    PressKey(Window(), key, modifiers);
     EXPECT_EQ(Snapshot(Doc()), before);
 }
 
@@ -457,8 +480,8 @@ void SoakTest::Solve() {
             const int guess = doc.m_GuessBoard[c][r];
             const int steps = guess == MarkedEmpty && hidden == EmptyCell ? 0 : (hidden - guess + CellCodeCount) % CellCodeCount;
             for (int i = 0; i < steps; ++i) {
-                PressButton(View(), Qt::LeftButton, centre);
-                ReleaseButton(View(), Qt::LeftButton, centre);
+                PressButton(Board(), Qt::LeftButton, centre);
+                ReleaseButton(Board(), Qt::LeftButton, centre);
             }
         }
     }
@@ -536,9 +559,9 @@ void SoakTest::CheckInvariants() {
     }
 
     const QSize drawing(CELL_SIZE * doc.m_nColumns + 2 * BOARD_MARGIN, CELL_SIZE * doc.m_nRows + 2 * BOARD_MARGIN);
-    EXPECT_EQ(View().size(), drawing) << "the view's client area";
-    EXPECT_EQ(Frame().centralWidget()->contentsRect().size(), drawing) << "the frame's client area";
-    EXPECT_EQ(Frame().size(), Frame().minimumSize()) << "the frame is exactly as large as it must be";
+    EXPECT_EQ(Board().size(), drawing) << "the view's client area";
+    EXPECT_EQ(Window().centralWidget()->contentsRect().size(), drawing) << "the frame's client area";
+    EXPECT_EQ(Window().size(), Window().minimumSize()) << "the frame is exactly as large as it must be";
 }
 
 TEST_F(SoakTest, RandomPlayKeepsEveryInvariant) {
