@@ -13,8 +13,8 @@
 #include "framework/MessageBox.h"
 #include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
-#include "tests/shell/DocSnapshot.h"
-#include "tests/shell/TempDir.h"
+#include "tests/support/DocSnapshot.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

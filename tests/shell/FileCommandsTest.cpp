@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "framework/FileDialog.h"
-#include "tests/shell/DocSnapshot.h"
-#include "tests/shell/TempDir.h"
+#include "tests/support/DocSnapshot.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtFileDialogInput.h"
 #include "tests/support/QtProgram.h"

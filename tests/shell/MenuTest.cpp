@@ -9,7 +9,7 @@
 
 #include "model/Verdict.h"
 #include "res/resource.h"
-#include "tests/shell/DocSnapshot.h"
+#include "tests/support/DocSnapshot.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/QtProgram.h"
 
