@@ -12,36 +12,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
-#include "res/PrismelResources.h"
-#include "res/resource.h"
-
-namespace {
-
-// The title and the item of the main menu that issue command, by their places in the menu
-// resource, which the menu bar holds in the same order (separators are items there too).
-struct MenuPlace {
-    qsizetype popup = -1;
-    qsizetype item = -1;
-};
-
-MenuPlace FindCommand(UINT command) {
-    for (const MenuResource& menu : PrismelMenus) {
-        if (menu.id != IDR_MAINFRAME) {
-            continue;
-        }
-        for (std::size_t popup = 0; popup < menu.popups.size(); ++popup) {
-            const auto& items = menu.popups[popup].items;
-            for (std::size_t item = 0; item < items.size(); ++item) {
-                if (items[item].text && items[item].command == command) {
-                    return {static_cast<qsizetype>(popup), static_cast<qsizetype>(item)};
-                }
-            }
-        }
-    }
-    return {};
-}
-
-}  // namespace
+#include "tests/support/MenuPlace.h"
 
 void PressKey(QMainWindow& frame, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     // Shortcuts answer only in the active window.
@@ -51,7 +22,7 @@ void PressKey(QMainWindow& frame, Qt::Key key, Qt::KeyboardModifiers modifiers) 
 }
 
 bool ChooseMenuItem(QMainWindow& frame, UINT command) {
-    const MenuPlace place = FindCommand(command);
+    const MenuPlace place = FindMenuPlace(command);
     QMenuBar* bar = frame.menuBar();
     if (place.popup < 0 || place.popup >= bar->actions().size()) {
         return false;

@@ -9,6 +9,7 @@
 #include "framework/Dialog.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtTestAccess.h"
+#include "tests/dialogs/MenuChoice.h"
 
 namespace {
 
@@ -84,4 +85,19 @@ void ClickButton(const QWidget& dialog, int id) {
     auto* button = qobject_cast<QPushButton*>(DialogItem(dialog, id));
     ASSERT_NE(button, nullptr) << "no push button " << id;
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+int ChooseDialogCommand(QMainWindow& frame, UINT command, const char* caption,
+                        const std::function<void(QDialog& dialog)>& whileOpen) {
+    int result = 0;
+    ModalDriver driver;
+    driver
+        .Then(Closing([&](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(caption));
+            whileOpen(dialog);
+            result = dialog.result();
+        }))
+        .ForbidOthers();
+    ChooseFromMenu(frame, command);
+    return result;
 }

@@ -12,6 +12,7 @@
 
 class CDialog;
 class QDialog;
+class QMainWindow;
 class QScrollBar;
 class QWidget;
 
@@ -46,6 +47,12 @@ ModalDriver::Action Closing(std::function<void(QDialog& dialog)> whileOpen);
 // Runs dialog.DoModal() with whileOpen run once inside its loop, as Closing runs it; any other
 // modal window fails the test. Returns what DoModal returned.
 int RunModal(CDialog& dialog, const std::function<void()>& whileOpen);
+
+// Chooses command from the frame's menu with the mouse; whileOpen runs, as Closing runs it, on
+// the dialog it opens, which must have that caption; any other modal window fails the test.
+// Returns the result the dialog ended with.
+int ChooseDialogCommand(QMainWindow& frame, UINT command, const char* caption,
+                        const std::function<void(QDialog& dialog)>& whileOpen);
 
 // The control with id of a dialog window made from a template, the first in template order;
 // null when there is none.

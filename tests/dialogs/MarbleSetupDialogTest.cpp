@@ -154,17 +154,7 @@ protected:
     // Chooses the command from the menu; whileOpen runs on its dialog and must end it. Returns
     // the result the dialog ended with.
     int Choose(const std::function<void(QDialog&)>& whileOpen) {
-        int result = 0;
-        ModalDriver driver;
-        driver
-            .Then(Closing([&](QDialog& dialog) {
-                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Marble Setup Dialog"));
-                whileOpen(dialog);
-                result = dialog.result();
-            }))
-            .ForbidOthers();
-        ChooseFromMenu(*FrameWidget(), ID_OPTIONS_MARBLES);
-        return result;
+        return ChooseDialogCommand(*FrameWidget(), ID_OPTIONS_MARBLES, "Marble Setup Dialog", whileOpen);
     }
 
     std::array<int, KindCount> Counts() const {

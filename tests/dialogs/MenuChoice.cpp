@@ -7,37 +7,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "res/PrismelResources.h"
-#include "res/resource.h"
-
-namespace {
-
-struct MenuPlace {
-    int popup = -1;
-    int item = -1;  // separators count: the menu holds them as items too
-};
-
-MenuPlace FindCommand(UINT command) {
-    for (const MenuResource& menu : PrismelMenus) {
-        if (menu.id != IDR_MAINFRAME) {
-            continue;
-        }
-        for (std::size_t popup = 0; popup < menu.popups.size(); ++popup) {
-            const auto& items = menu.popups[popup].items;
-            for (std::size_t item = 0; item < items.size(); ++item) {
-                if (items[item].text && items[item].command == command) {
-                    return {static_cast<int>(popup), static_cast<int>(item)};
-                }
-            }
-        }
-    }
-    return {};
-}
-
-}  // namespace
+#include "tests/support/MenuPlace.h"
 
 void ChooseFromMenu(QMainWindow& frame, UINT command) {
-    const MenuPlace place = FindCommand(command);
+    const MenuPlace place = FindMenuPlace(command);
     ASSERT_GE(place.popup, 0) << "command " << command << " is on no menu";
     QMenuBar* bar = frame.menuBar();
     ASSERT_LT(place.popup, bar->actions().size());

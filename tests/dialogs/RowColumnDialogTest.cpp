@@ -171,17 +171,7 @@ protected:
     // Chooses the command from the menu; whileOpen runs on its dialog and must end it. Returns
     // the result the dialog ended with.
     int Choose(const std::function<void(QDialog&)>& whileOpen) {
-        int result = 0;
-        ModalDriver driver;
-        driver
-            .Then(Closing([&](QDialog& dialog) {
-                EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Row Column Dialog"));
-                whileOpen(dialog);
-                result = dialog.result();
-            }))
-            .ForbidOthers();
-        ChooseFromMenu(*FrameWidget(), ID_OPTIONS_BOARDSIZE);
-        return result;
+        return ChooseDialogCommand(*FrameWidget(), ID_OPTIONS_BOARDSIZE, "Row Column Dialog", whileOpen);
     }
 };
 
