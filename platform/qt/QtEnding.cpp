@@ -25,10 +25,16 @@ QtMessageHandler g_pToolkitMessages = nullptr;  // the handler before the progra
 // warns and ends the process with exit(1) from wherever it noticed; when Xlib notices first,
 // Xlib's own handler adds two lines of its own before it does the same. The end is the same
 // here, with one line that says why.
+//
+// A server that dies in the middle of a paint can first refuse the shared memory of an image;
+// Qt then draws without it, and the warning would only be a second line about the same end.
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("The X11 connection broke"))) {
         std::fputs("prismel: the connection to the display broke\n", stderr);
         std::exit(EXIT_FAILURE);
+    }
+    if (message.startsWith(QLatin1String("xcb_shm_create_segment() failed"))) {
+        return;
     }
     if (g_pToolkitMessages) {
         g_pToolkitMessages(type, context, message);
