@@ -8,7 +8,6 @@ class CArchive {
 public:
     explicit CArchive(std::ostream& out) : m_out(out) {}
 
-    bool IsStoring() const { return true; }
     std::ostream* Output() const { return &m_out; }
 
 private:

@@ -11,7 +11,7 @@
 
 class CDocument;
 
-// What a document knows of a view. The Qt layer's views implement it.
+// What a document knows of a view. The framework's views implement it, and tests' stand-ins.
 class CDocumentView {
 public:
     // A view destroyed before its document takes itself off the document's list.
@@ -52,7 +52,7 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(std::string title) { m_strTitle = std::move(title); }
 
-    // Files (DocumentFile.cpp). Open and Save carry whatever Serialize reads and writes.
+    // Files (DocumentFile.cpp). Save writes what Serialize stores; Open reads nothing back.
     // Reopens the document from path; on failure says why and changes nothing.
     virtual bool OnOpenDocument(const std::string& path);
     // Writes the document to path, the player's choice, replacing what is there; on failure says

@@ -1,5 +1,5 @@
-// The seam through which the framework asks the player for a file name. The Qt layer installs a
-// real file dialog; tests install a handler that answers for the player.
+// The seam through which the framework asks the player for a file name. The application object
+// hands it to the platform's file dialog; tests install a handler that answers for the player.
 #pragma once
 
 #include <functional>

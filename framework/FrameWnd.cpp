@@ -18,8 +18,6 @@ CFrameWnd::~CFrameWnd() {
     if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
     }
-    // The view's window lives inside the frame's: it goes first.
-    m_pViewActive.reset();
 }
 
 bool CFrameWnd::LoadFrame(UINT nIDResource, UINT defaultStyle, CCreateContext* context) {

@@ -77,6 +77,6 @@ private:
     CMenu m_menu;
     bool m_bHasMenu = false;
     CStatusBar* m_pMessageBar = nullptr;
-    // Last: the view goes first, while the frame's window still holds it.
+    // Last, so it goes first: the view's window lives inside the frame's.
     std::unique_ptr<CView> m_pViewActive;
 };

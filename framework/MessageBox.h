@@ -1,5 +1,5 @@
-// The seam through which the program speaks to the player in a message box. The shell installs a
-// modal box; tests install a handler that captures the text.
+// The seam through which the program speaks to the player in a message box. AfxWinMain hands it
+// to the platform's modal box; tests install a handler that captures the text.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// Style bits of the layer's windows, as a frame's PreCreateWindow and a status bar's Create take
-// them. The Qt layer maps them to window flags.
+// Style bits of the layer's windows, as a frame's PreCreateWindow takes them. Each platform maps
+// them to its own window's decorations.
 #pragma once
 
 #include "Types.h"

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -26,8 +27,9 @@ QtMessageHandler g_pToolkitMessages = nullptr;  // the handler before the progra
 // Xlib's own handler adds two lines of its own before it does the same. The end is the same
 // here, with one line that says why.
 //
-// A server that dies in the middle of a paint can first refuse the shared memory of an image;
-// Qt then draws without it, and the warning would only be a second line about the same end.
+// Qt warns when the X server refuses an image's shared memory, and then draws without it: the
+// warning tells a player nothing, and a dying server gives it just before the connection breaks,
+// a second line about the same end. It is left out always.
 void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("The X11 connection broke"))) {
         std::fputs("prismel: the connection to the display broke\n", stderr);
@@ -52,12 +54,15 @@ constexpr std::array<std::pair<int, const char*>, 3> EndingSignals{{
     {SIGINT, "SIGINT"},
 }};
 
-int g_nSignalPipe = -1;  // the pipe's writing end, for the handler
+// The pipe's writing end, for the handler, which may run on any thread: a lock-free atomic is
+// what a signal handler may read.
+std::atomic<int> g_nSignalPipe{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void WriteSignalNumber(int number) {
     const int saved = errno;
     const auto byte = static_cast<unsigned char>(number);
-    (void)!::write(g_nSignalPipe, &byte, 1);
+    (void)!::write(g_nSignalPipe.load(), &byte, 1);
     errno = saved;
 }
 

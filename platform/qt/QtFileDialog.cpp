@@ -70,7 +70,7 @@ std::optional<std::string> CQtFileDialog::Prompt(QWidget* owner, const FileDialo
     }
     ClearSelection(dialog);
     if (!request.proposedName.empty()) {
-        dialog.selectFile(QString::fromStdString(request.proposedName));
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.proposedName)));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -38,11 +38,7 @@ void CQtStatusPanes::SetText(int index, const std::string& text) {
     if (!pane) {
         return;
     }
-    const QString newText = QString::fromStdString(text);
-    if (pane->text() == newText) {
-        return;  // a board repaint sets the same score again and again
-    }
-    pane->setText(newText);
+    pane->setText(QString::fromStdString(text));
     if (m_sizedByText[static_cast<std::size_t>(index)] && m_pBar->layout()) {
         // A pane as wide as its text moves the panes after it: lay the bar out, then redraw it.
         m_pBar->layout()->activate();

@@ -30,11 +30,7 @@ namespace {
 // A document whose stored form is large enough to meet a limit on the file's size.
 class CWritingDoc : public CDocument {
 public:
-    void Serialize(CArchive& archive) override {
-        if (archive.IsStoring()) {
-            *archive.Output() << std::string(64 * 1024, 'x');
-        }
-    }
+    void Serialize(CArchive& archive) override { *archive.Output() << std::string(64 * 1024, 'x'); }
 };
 
 // Files written from here on may hold at most limit bytes; a write beyond fails with EFBIG

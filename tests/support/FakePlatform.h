@@ -38,7 +38,9 @@ public:
         panes.assign(layouts.begin(), layouts.end());
         paneTexts.assign(layouts.size(), {});
     }
-    void SetPaneText(int index, const std::string& text) override { paneTexts.at(static_cast<std::size_t>(index)) = text; }
+    void SetPaneText(int index, const std::string& text) override {
+        paneTexts.at(static_cast<std::size_t>(index)) = text;
+    }
     std::unique_ptr<CViewPeer> CreateView(CViewEvents& viewEvents) override {
         auto peer = std::make_unique<FakeViewPeer>(viewEvents);
         view = peer.get();
@@ -69,7 +71,8 @@ public:
 
 class FakeDialogPeer : public CDialogPeer {
 public:
-    FakeDialogPeer(CDialogEvents& dialogEvents, const DialogTemplate& made) : events(dialogEvents), dialog(made) {
+    FakeDialogPeer(CDialogEvents& dialogEvents, const DialogTemplate& made)
+        : events(dialogEvents), dialog(made) {
         for (const DialogControl& control : made.controls) {
             if (!texts.contains(control.id)) {
                 texts[control.id] = control.text;
@@ -127,7 +130,9 @@ public:
         boxes.push_back(text);
         return IDOK;
     }
-    std::optional<std::string> PromptFileName(CFramePeer*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> PromptFileName(CFramePeer*, const FileDialogRequest&) override {
+        return std::nullopt;
+    }
     // Every bitmap is a single colour made from its id, drawn at any ratio.
     CPixels LoadBitmap(UINT id, int ratio) override;
 
@@ -143,14 +148,16 @@ public:
 };
 
 inline int FakeDialogPeer::RunModal() {
-    if (auto* platform = dynamic_cast<FakePlatform*>(&AfxGetPlatform()); platform && platform->whileDialogOpen) {
+    auto* platform = dynamic_cast<FakePlatform*>(&AfxGetPlatform());
+    if (platform && platform->whileDialogOpen) {
         platform->whileDialogOpen(*this);
     }
     return ended ? result : IDCANCEL;
 }
 
 inline CPixels FakePlatform::LoadBitmap(UINT id, int ratio) {
-    const auto entry = std::find_if(BitmapIds.begin(), BitmapIds.end(), [id](const BitmapEntry& e) { return e.id == id; });
+    const auto entry =
+        std::find_if(BitmapIds.begin(), BitmapIds.end(), [id](const BitmapEntry& e) { return e.id == id; });
     if (entry == BitmapIds.end()) {
         return {};
     }
