@@ -35,16 +35,6 @@ std::set<std::string> Tree(const std::string& root) {
     return names;
 }
 
-// AfxWinMain shows the platform's own boxes: the driver reads each one's text and presses OK.
-ModalDriver::Action ReadBoxAndPressOk(std::vector<std::string>& shown) {
-    return [&shown](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr) << "not a message box";
-        shown.push_back(box->text().toStdString());
-        QTest::keyClick(box, Qt::Key_Return);
-    };
-}
-
 // Answers the toolkit's question before it replaces an existing file.
 void AnswerReplace(QWidget* modal, QMessageBox::StandardButton answer) {
     auto* box = qobject_cast<QMessageBox*>(modal);

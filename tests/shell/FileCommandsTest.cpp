@@ -49,6 +49,19 @@ public:
         Press(Qt::Key_O, Qt::ControlModifier);
     }
 
+    // Ctrl+S, which must ask as for a document without a file of its own: Save As, "Untitled".
+    void SaveAndCancelTheNameItAsksFor() {
+        ModalDriver driver;
+        driver
+            .Then([](QWidget* dialog) {
+                EXPECT_EQ(dialog->windowTitle(), "Save As");
+                EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            })
+            .ForbidOthers();
+        Press(Qt::Key_S, Qt::ControlModifier);
+    }
+
     TempDir dir;
 };
 
@@ -150,15 +163,7 @@ TEST_F(FileCommandsTest, SaveAsksAgainOnceSomeoneElseHasWrittenTheSavedFile) {
     ASSERT_TRUE(std::filesystem::exists(path));
     WriteFile(path, "written by someone else");
 
-    ModalDriver driver;
-    driver
-        .Then([](QWidget* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), "Save As");
-            EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        })
-        .ForbidOthers();
-    Press(Qt::Key_S, Qt::ControlModifier);
+    SaveAndCancelTheNameItAsksFor();
 
     EXPECT_EQ(ReadFile(path), "written by someone else");
     EXPECT_TRUE(messages.Empty());
@@ -226,15 +231,7 @@ TEST_F(FileCommandsTest, SaveAfterOpenAsksForANameAndTheOpenedFileSurvives) {
     OpenWithCtrlO(path);
     ASSERT_EQ(Doc().GetPathName(), path);
 
-    ModalDriver driver;
-    driver
-        .Then([](QWidget* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), "Save As");
-            EXPECT_EQ(FileNameEdit(dialog)->text(), "Untitled");
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        })
-        .ForbidOthers();
-    Press(Qt::Key_S, Qt::ControlModifier);
+    SaveAndCancelTheNameItAsksFor();
 
     EXPECT_EQ(ReadFile(path), "precious contents");
 }

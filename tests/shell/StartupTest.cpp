@@ -19,16 +19,6 @@
 
 namespace {
 
-// AfxWinMain shows the platform's own boxes: the driver reads each one's text and presses OK.
-ModalDriver::Action ReadBoxAndPressOk(std::vector<std::string>& shown) {
-    return [&shown](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr) << "not a message box";
-        shown.push_back(box->text().toStdString());
-        QTest::keyClick(box, Qt::Key_Return);
-    };
-}
-
 TEST_F(QtProgramTest, BareStartShowsAnEmptyEightByEightBoardWithNoGame) {
     ASSERT_TRUE(Start());
     const CMainFrame& frame = Frame();

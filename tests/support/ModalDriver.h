@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,3 +126,14 @@ private:
     std::vector<QPointer<QWidget>> m_driven;
     bool m_bForbid = false;
 };
+
+// An action for the platform's message box, as AfxWinMain shows it: reads its text into shown
+// and presses OK.
+inline ModalDriver::Action ReadBoxAndPressOk(std::vector<std::string>& shown) {
+    return [&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "not a message box";
+        shown.push_back(box->text().toStdString());
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
