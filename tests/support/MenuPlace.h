@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "res/PrismelResources.h"
 #include "res/resource.h"
@@ -28,4 +29,35 @@ inline MenuPlace FindMenuPlace(UINT command) {
         }
     }
     return {};
+}
+
+// A menu item's text as a player reads it: without the '&' and the shortcut after the tab.
+inline std::string ShownMenuText(const char* text) {
+    std::string shown;
+    for (const char* c = text; *c && *c != '\t'; ++c) {
+        if (*c != '&') {
+            shown += *c;
+        }
+    }
+    return shown;
+}
+
+// The command of the item of menu 128 that a player reads as popup / item; 0 when none is.
+inline UINT FindMenuCommand(const std::string& popup, const std::string& item) {
+    for (const MenuResource& menu : PrismelMenus) {
+        if (menu.id != IDR_MAINFRAME) {
+            continue;
+        }
+        for (const PopupResource& shownPopup : menu.popups) {
+            if (ShownMenuText(shownPopup.title) != popup) {
+                continue;
+            }
+            for (const MenuItemResource& shownItem : shownPopup.items) {
+                if (shownItem.text && ShownMenuText(shownItem.text) == item) {
+                    return shownItem.command;
+                }
+            }
+        }
+    }
+    return 0;
 }
