@@ -17,6 +17,7 @@ Gesture ReadStep(std::istringstream& words, const std::string& verb) {
         step.kind = Gesture::Kind::Choose;
         std::string path;
         std::getline(words >> std::ws, path);
+        path.erase(path.find_last_not_of(" \t\r") + 1);
         const auto slash = path.find('/');
         if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) {
             throw std::runtime_error("choose wants Menu/Item");
