@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The web page's three figures: what it loads (gzipped), navigation start to the first painted
+# board, and the worst press to the light on the canvas. Builds the page first.
+#   bench/web/run.sh [LOADS [PRESSES]]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+tools/setup.sh web >/dev/null
+(cd tests/web && [ -d node_modules/playwright-core ] || npm ci --no-audit --no-fund >/dev/null)
+status=0
+node bench/web/page-size.mjs -v || status=1
+node bench/web/first-paint.mjs "${1:-40}" || status=1
+node bench/web/worst-press.mjs "${2:-60}" || status=1
+exit "$status"

@@ -1,0 +1,56 @@
+// Modal windows on the page: a stack of them, the top one alone taking input, everything behind
+// it inert; each centred over the frame.
+var PrismelModal = {
+  stack: [],      // {handle, element (null for the file picker), onKey}
+  elements: {},   // handle: the window's element, shown or not
+
+  top: function () { return this.stack[this.stack.length - 1] || null; },
+
+  // onKey(event) returns true when it took the key.
+  push: function (handle, element, onKey) {
+    this.stack.push({handle: handle, element: element, onKey: onKey});
+    if (element) {
+      element.hidden = false;
+      this.centre(element);
+    }
+    this.refresh();
+  },
+
+  pop: function (handle) {
+    this.stack = this.stack.filter(function (entry) { return entry.handle !== handle; });
+    var element = this.elements[handle];
+    if (element) element.hidden = true;
+    this.refresh();
+  },
+
+  remove: function (handle) {
+    this.pop(handle);
+    var element = this.elements[handle];
+    if (element) element.remove();
+    delete this.elements[handle];
+  },
+
+  refresh: function () {
+    var top = this.top();
+    document.getElementById('frame').inert = !!top;
+    this.stack.forEach(function (entry) {
+      if (entry.element) entry.element.inert = entry !== top;
+    });
+    document.body.classList.toggle('modal', !!top);
+  },
+
+  centre: function (element) {
+    var frame = document.getElementById('frame').getBoundingClientRect();
+    var left = frame.left + (frame.width - element.offsetWidth) / 2;
+    var top = frame.top + (frame.height - element.offsetHeight) / 2;
+    var maxLeft = document.documentElement.clientWidth - element.offsetWidth;
+    var maxTop = document.documentElement.clientHeight - element.offsetHeight;
+    element.style.left = Math.max(0, Math.min(left, maxLeft)) + window.scrollX + 'px';
+    element.style.top = Math.max(0, Math.min(top, maxTop)) + window.scrollY + 'px';
+  },
+
+  onKey: function (event) {
+    var top = this.top();
+    return top && top.onKey ? top.onKey(event) : false;
+  }
+};
