@@ -49,6 +49,14 @@ bool Refuse(UINT firstLine, const std::string& path, const FileOutcome& outcome)
     return false;
 }
 
+// The last part of path, found among its bytes: the layer's paths are UTF-8 everywhere, which
+// std::filesystem would read in the system's narrow code page on Windows.
+std::string FileNameOf(const std::string& path) {
+    constexpr bool backslashes = fs::path::preferred_separator != '/';
+    const std::size_t separator = path.find_last_of(backslashes ? "/\\" : "/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
 }  // namespace
 
 bool CDocument::OnOpenDocument(const std::string& path) {
@@ -124,7 +132,7 @@ bool CDocument::SaveAs(const std::string& proposedName) {
 
 void CDocument::SetPathName(const std::string& path) {
     m_strPathName = path;
-    SetTitle(fs::path(path).filename().string());
+    SetTitle(FileNameOf(path));
 }
 
 bool CDocument::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {

@@ -228,3 +228,26 @@ TEST_F(Document, NeitherNewDocumentNorSerializeTouchTheGame) {
 }
 
 }  // namespace
+
+// The title is the path's last part, byte for byte: a UTF-8 name must not come back re-encoded
+// from the narrow code page that Windows' file-system library reads a narrow string in.
+TEST_F(Document, ItsTitleIsTheLastPartOfItsPathAsWritten) {
+    const char* const cyrillicAndHan = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb7\xd0\xbc\xd0\xb0-\xe6\xa3\x8b.txt";
+    struct Case {
+        std::string path;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"notes.txt", "notes.txt"},
+        {"/home/player/games/notes.txt", "notes.txt"},
+        {std::string("/tmp/") + cyrillicAndHan, cyrillicAndHan},
+    };
+    for (const Case& c : cases) {
+        m_doc.SetPathName(c.path);
+        EXPECT_EQ(m_doc.GetTitle(), c.title) << c.path;
+    }
+#ifdef _WIN32
+    m_doc.SetPathName(std::string("C:\\users\\player\\") + cyrillicAndHan);
+    EXPECT_EQ(m_doc.GetTitle(), cyrillicAndHan);
+#endif
+}
