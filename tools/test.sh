@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test: the Windows cross build of the core under
-# Wine, a replay of the fuzzer's corpus, the Debian package built and checked with lintian, one
-# scripted session of play under valgrind's memcheck, then
-# the whole suite in the normal build and last in the AddressSanitizer + UndefinedBehaviorSanitizer
-# build, so that ctest's summary closes the output. Fails on any failing test or report, and when a
-# tool a step needs cannot be installed: no step is skipped.
+# Sets up what is missing, builds, and runs every test on every backend: the Windows program and
+# the core under Wine, the Windows packages, the web page in headless Chromium, a replay of the
+# fuzzer's corpus, the Debian package built and checked with lintian, one scripted session of play
+# under valgrind's memcheck, then the whole suite in the normal build and last in the
+# AddressSanitizer + UndefinedBehaviorSanitizer build, so that ctest's summary closes the output.
+# Fails on any failing test or report, and when a tool a step needs cannot be installed: no step
+# is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh default
 tools/setup.sh asan
-tools/test-windows-core.sh
+tools/test-windows.sh
+tools/package-windows.sh --check
+tools/test-web.sh
 tools/fuzz-core.sh 0
 tools/package.sh
 tools/memcheck.sh
