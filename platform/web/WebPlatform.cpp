@@ -6,14 +6,15 @@
 #include "platform/web/WebFileDialog.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebMessageBox.h"
+#include "platform/web/WebView.h"
 
 int CWebPlatform::Run() {
     while (!m_quit) {
+        Settle();
         const WebEvent event = WaitWebEvent();
         if (!HandleCommon(event)) {
             HandleFrameEvent(event);
         }
-        m_saved.OfferWritten();
     }
     return *m_quit;
 }
@@ -24,12 +25,19 @@ void CWebPlatform::Quit(int status) { m_quit = status; }
 void CWebPlatform::RunModalLoop(int modal, const std::function<void(const WebEvent&)>& handle,
                                 const std::function<bool()>& done) {
     while (!m_quit && !done()) {
+        Settle();
         const WebEvent event = WaitWebEvent();
         if (!HandleCommon(event) && event.target == modal) {
             handle(event);
         }
-        m_saved.OfferWritten();
     }
+}
+
+void CWebPlatform::Settle() {
+    if (m_pFrame && m_pFrame->View()) {
+        m_pFrame->View()->SettleSize();
+    }
+    m_saved.OfferWritten();
 }
 
 // A new ratio is the screen's, whichever window is in front.

@@ -41,6 +41,9 @@ public:
 private:
     // What every loop does with an event before its own handling: true when it was taken.
     bool HandleCommon(const WebEvent& event);
+    // What is owed once an event has been handled, before the page gets its turn: the view's
+    // new size, and the downloads of files written.
+    void Settle();
     void HandleFrameEvent(const WebEvent& event);
 
     CWebFrame* m_pFrame = nullptr;

@@ -4,14 +4,15 @@
 #include <algorithm>
 
 #include "framework/PixelSurface.h"
+#include "platform/web/WebCanvasPixels.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebPlatform.h"
 
 extern "C" {
 int prismel_device_ratio();
 void prismel_view_size(int width, int height, int ratio);
-void prismel_present(const Pixel* pixels, int stride, int ratio, int left, int top, int width, int height,
-                     int surfaceWidth, int surfaceHeight);
+void prismel_present(const std::uint32_t* rgba, int left, int top, int width, int height, const Pixel* surface,
+                     int stride, int ratio, int surfaceWidth, int surfaceHeight);
 }
 
 CWebView::CWebView(CWebFrame& frame, CViewEvents& events)
@@ -19,10 +20,15 @@ CWebView::CWebView(CWebFrame& frame, CViewEvents& events)
 
 CWebView::~CWebView() { m_frame.ForgetView(this); }
 
+// As a desktop window's resizes come as one message once the program is idle, the view hears
+// of its new size once the event that changed it has been handled; by then the program has
+// often drawn the whole view at that size itself, and it is not drawn again.
 void CWebView::SetClientSize(CSize size) {
-    m_client = {std::max(size.cx, 0), std::max(size.cy, 0)};
-    SizeCanvas();
-    m_events.OnSize();
+    const CSize client{std::max(size.cx, 0), std::max(size.cy, 0)};
+    if (client != m_client) {
+        m_client = client;
+        m_bCanvasStale = m_bSizePending = true;
+    }
 }
 
 void CWebView::OnRatioChanged() {
@@ -30,24 +36,43 @@ void CWebView::OnRatioChanged() {
     static_cast<CWebPlatform&>(AfxGetPlatform()).Pictures().EnsureRatio(ratio);
     m_nRatio = ratio;
     // The canvas keeps its device pixels: its size on the page follows the new ratio too.
-    SizeCanvas();
-    m_events.OnSize();
+    m_bCanvasStale = m_bSizePending = true;
 }
 
-void CWebView::SizeCanvas() { prismel_view_size(m_client.cx, m_client.cy, m_nRatio); }
+void CWebView::SettleSize() {
+    if (m_bSizePending) {
+        SizeCanvas();
+        m_events.OnSize();
+        m_bSizePending = false;
+    }
+}
+
+void CWebView::SizeCanvas() {
+    if (m_bCanvasStale) {
+        prismel_view_size(m_client.cx, m_client.cy, m_nRatio);
+        m_bCanvasStale = false;
+    }
+}
 
 void CWebView::Present(const CRect& rect) {
     const CPixelSurface& surface = m_events.Pixels();
     if (!surface.Data() || surface.Ratio() != m_nRatio) {
         return;
     }
+    SizeCanvas();
+    if (rect.left <= 0 && rect.top <= 0 && rect.right >= m_client.cx && rect.bottom >= m_client.cy) {
+        m_bSizePending = false;
+    }
     const int right = std::min({rect.right, surface.Width(), m_client.cx});
     const int bottom = std::min({rect.bottom, surface.Height(), m_client.cy});
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);
     if (right > left && bottom > top) {
-        prismel_present(surface.Data(), surface.Stride(), m_nRatio, left, top, right - left, bottom - top,
-                        surface.Width(), surface.Height());
+        const int r = m_nRatio;
+        ToCanvasPixels(surface.Data(), surface.Stride(), left * r, top * r, (right - left) * r, (bottom - top) * r,
+                       m_canvasPixels);
+        prismel_present(m_canvasPixels.data(), left * r, top * r, (right - left) * r, (bottom - top) * r,
+                        surface.Data(), surface.Stride(), r, surface.Width(), surface.Height());
     }
 }
 

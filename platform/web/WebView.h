@@ -2,6 +2,9 @@
 // taken from it.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "framework/Platform.h"
 #include "platform/web/WebEvent.h"
 
@@ -19,16 +22,22 @@ public:
     void Present(const CRect& rect) override;
 
     void SetClientSize(CSize size);
+    // Gives the view the size it was last set to, unless it has drawn itself whole at it since.
+    void SettleSize();
     // The screen's ratio changed: the artwork for it comes first, then the view redraws.
     void OnRatioChanged();
     void OnMouse(const WebEvent& event);
     const CPixelSurface& Surface() const { return m_events.Pixels(); }
 
 private:
+    // Sizes the canvas, when the view's size or ratio changed since it was last sized.
     void SizeCanvas();
 
     CWebFrame& m_frame;
     CViewEvents& m_events;
     CSize m_client;
     int m_nRatio = 1;
+    bool m_bCanvasStale = false;
+    bool m_bSizePending = false;
+    std::vector<std::uint32_t> m_canvasPixels;  // the last rectangle presented, as the canvas takes it
 };

@@ -93,6 +93,24 @@ test('a 360-pixel phone holds the 8 x 8 board and the page does not scroll sidew
   for (const [what, right] of Object.entries(fit)) assert.ok(right <= 360, `${what} reaches ${right}`);
 });
 
+test('on a 360-pixel phone the Marble number dialog fits the screen whole and still takes taps', async (t) => {
+  const { page } = await pages.open(t, phone);
+  await choose(page, 'Options', 'Marble number');
+  await dialog(page).waitFor();
+  const fit = await page.evaluate(() => {
+    const box = document.querySelector('div.dialog[role=dialog]').getBoundingClientRect();
+    return { page: document.documentElement.scrollWidth, pageHeight: document.documentElement.scrollHeight,
+      window: window.innerWidth, windowHeight: window.innerHeight,
+      left: box.left, top: box.top, right: box.right, bottom: box.bottom };
+  });
+  assert.ok(fit.page <= fit.window, `the page scrolls sideways: ${fit.page} > ${fit.window}`);
+  assert.ok(fit.left >= 0 && fit.right <= fit.window, `the dialog spans ${fit.left}..${fit.right} of ${fit.window}`);
+  assert.ok(fit.top >= 0 && fit.bottom <= fit.windowHeight, `the dialog spans ${fit.top}..${fit.bottom} of ${fit.windowHeight}`);
+  await control(page, IDOK).tap();
+  await dialog(page).waitFor({ state: 'hidden' });
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+});
+
 test('on a phone a 32 x 32 board scrolls inside #view, and its far cell takes a tap', async (t) => {
   const { page } = await pages.open(t, phone);
   await setBoardSize(page, 32, 32);

@@ -1,7 +1,7 @@
 // The board's canvas: as many device pixels as the view's surface has, shown at that size on
 // the screen; presenting the surface's changed rectangles; the mouse's presses on it.
 var PrismelBoard = {
-  surface: null,  // {pointer (a word index), stride, ratio, width, height}: what was last presented
+  surface: null,  // {pointer (a word index), stride, ratio, width, height}: what was last presented from
 
   canvas: function () { return document.getElementById('board'); },
 
@@ -15,16 +15,38 @@ var PrismelBoard = {
     var dpr = window.devicePixelRatio || 1;
     canvas.style.width = width * ratio / dpr + 'px';
     canvas.style.height = height * ratio / dpr + 'px';
+    this.place();
   },
 
-  // rect (view pixels) of the surface whose device pixels start at word pixels.
-  present: function (pixels, stride, ratio, left, top, width, height, surfaceWidth, surfaceHeight) {
-    this.surface = {pointer: pixels, stride: stride, ratio: ratio, width: surfaceWidth, height: surfaceHeight};
-    var context = this.canvas().getContext('2d');
-    var image = context.createImageData(width * ratio, height * ratio);
-    PrismelPixels.toRgba(pixels, stride, left * ratio, top * ratio, width * ratio, height * ratio,
-                         new Uint32Array(image.data.buffer), false);
-    context.putImageData(image, left * ratio, top * ratio);
+  // A canvas that starts between device pixels is blended into its neighbours along its top and
+  // left edges: its margin moves it on to the next whole device pixel. Layout keeps positions in
+  // 1/64 of a CSS pixel, so the margin is the first such step that lands exactly there.
+  place: function () {
+    // Measured from the view that holds the canvas, which its margin does not move; scrolling
+    // inside the view moves it by whole device pixels.
+    var view = document.getElementById('view'), box = view.getBoundingClientRect();
+    var dpr = window.devicePixelRatio || 1;
+    // The nearest whole device pixel may lie between two such steps: only an exact one will do,
+    // or, for a ratio that has none within 8 CSS pixels, the closest.
+    var pad = function (at) {
+      var best = 0, bestMiss = 1;
+      for (var step = 0; step < 64 * 8 && bestMiss > 1e-6; ++step) {
+        var device = (at + step / 64) * dpr, miss = Math.abs(device - Math.round(device));
+        if (miss < bestMiss) { best = step / 64; bestMiss = miss; }
+      }
+      return best;
+    };
+    var margin = pad(box.top + view.clientTop + window.scrollY) + 'px 0px 0px ' +
+                 pad(box.left + view.clientLeft + window.scrollX) + 'px';
+    if (this.canvas().style.margin !== margin) this.canvas().style.margin = margin;
+  },
+
+  // The device pixels at (left, top), width x height of them, already as the canvas takes them
+  // at byte rgba of the heap; surface: the view's surface they came from.
+  present: function (rgba, left, top, width, height, surface) {
+    this.surface = surface;
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    this.canvas().getContext('2d').putImageData(new ImageData(pixels, width, height), left, top);
   },
 
   // The view pixel under a point of the page: the one drawn there.
@@ -58,6 +80,13 @@ var PrismelBoard = {
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   },
 
+  // The page's own layout moves the canvas too: a narrower window wraps the menu bar.
+  watchPlace: function () {
+    var self = this, frame = document.getElementById('frame');
+    window.addEventListener('resize', function () { self.place(); });
+    new ResizeObserver(function () { self.place(); }).observe(frame);
+  },
+
   // A new device pixel ratio (a zoom, another screen) redraws the board for it.
   watchRatio: function () {
     var query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
@@ -70,4 +99,5 @@ var PrismelBoard = {
 };
 
 PrismelBoard.wire();
+PrismelBoard.watchPlace();
 PrismelBoard.watchRatio();

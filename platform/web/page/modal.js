@@ -39,14 +39,22 @@ var PrismelModal = {
     document.body.classList.toggle('modal', !!top);
   },
 
+  // A window wider or taller than the page (a dialog on a phone) is shown smaller as a whole,
+  // its layout in dialog units kept, so that the page never scrolls sideways for it.
   centre: function (element) {
+    element.style.transform = '';
+    var roomX = document.documentElement.clientWidth, roomY = document.documentElement.clientHeight;
+    var scale = Math.min(1, roomX / element.offsetWidth, roomY / element.offsetHeight);
+    if (scale < 1) {
+      element.style.transformOrigin = '0 0';
+      element.style.transform = 'scale(' + scale + ')';
+    }
+    var width = element.offsetWidth * scale, height = element.offsetHeight * scale;
     var frame = document.getElementById('frame').getBoundingClientRect();
-    var left = frame.left + (frame.width - element.offsetWidth) / 2;
-    var top = frame.top + (frame.height - element.offsetHeight) / 2;
-    var maxLeft = document.documentElement.clientWidth - element.offsetWidth;
-    var maxTop = document.documentElement.clientHeight - element.offsetHeight;
-    element.style.left = Math.max(0, Math.min(left, maxLeft)) + window.scrollX + 'px';
-    element.style.top = Math.max(0, Math.min(top, maxTop)) + window.scrollY + 'px';
+    var left = frame.left + (frame.width - width) / 2;
+    var top = frame.top + (frame.height - height) / 2;
+    element.style.left = Math.max(0, Math.min(left, roomX - width)) + window.scrollX + 'px';
+    element.style.top = Math.max(0, Math.min(top, roomY - height)) + window.scrollY + 'px';
   },
 
   onKey: function (event) {
