@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Proves the game core portable to Windows: builds the core and every test that tests/core
 # registers with the MinGW-w64 cross compiler and runs them under Wine, then compiles the Windows
-# resource script into a checker that reads the version block and icon back under Wine.
+# resource script into a checker that reads every resource back under Wine.
 # Installs what is missing first. Exits non-zero when that cannot be done (saying in one line which
 # packages and why), when a build fails or when a test or check fails.
 #   tools/test-windows-core.sh
@@ -9,7 +9,8 @@ set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source tools/install-missing.sh
 
-packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
+# The host's g++ and stb_image build the tool that writes the resource script.
+packages=(cmake ninja-build g++ googletest libstb-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64)
 build=build/windows-core
 prefix=$PWD/$build/wineprefix
 gtest=$build/googletest
@@ -70,28 +71,13 @@ core_failed=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
 passed=$((total - core_failed))
 failed=$core_failed
 
-say "compiling res/prismel.rc and reading it back under Wine"
+say "compiling the resource script and reading it back under Wine"
 resources=$build/resources
-standin=()
-if [ ! -f res/icon/prismel.ico ]; then
-  # Icon 128 is drawn elsewhere; until it is in the tree, a black 32x32 16-colour icon stands in
-  # so that the rest of the script and the icon line are still compiled and read back.
-  say "res/icon/prismel.ico is not in the tree: icon 128 is checked with a stand-in"
-  mkdir -p "$resources/standin/icon"
-  {
-    printf '\0\0\1\0\1\0'                                 # icon directory, one image
-    printf '\40\40\20\0\1\0\4\0\350\2\0\0\26\0\0\0'       # 32x32, 16 colours, 744 bytes at 22
-    printf '\50\0\0\0\40\0\0\0\100\0\0\0\1\0\4\0\0\0\0\0' # bitmap header, 32x64 (image and mask)
-    printf '\200\2\0\0\0\0\0\0\0\0\0\0\20\0\0\0\0\0\0\0'
-    head -c 704 /dev/zero                                  # palette, pixels and mask
-  } >"$resources/standin/icon/prismel.ico"
-  standin=(-DPRISMEL_STANDIN_ICON_DIR="$PWD/$resources/standin")
-fi
-if cmake -S tests/windows -B "$resources" -G Ninja "${standin[@]}" \
+if cmake -S tests/windows -B "$resources" -G Ninja \
          -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/mingw-w64-x86_64.cmake" \
          -DCMAKE_BUILD_TYPE=Release >"$build/resources.log" 2>&1 &&
    cmake --build "$resources" >>"$build/resources.log" 2>&1; then
-  timeout 120 cmake/toolchains/wine-run.sh "$prefix" "$resources/version_resource_check.exe" |
+  timeout 120 cmake/toolchains/wine-run.sh "$prefix" "$resources/resource_check.exe" |
     tee "$build/resources-check.log"
   ok=$(grep -c '^ok' "$build/resources-check.log")
   bad=$(grep -c '^FAIL' "$build/resources-check.log")
@@ -100,7 +86,7 @@ if cmake -S tests/windows -B "$resources" -G Ninja "${standin[@]}" \
   failed=$((failed + bad))
 else
   cat "$build/resources.log"
-  say "res/prismel.rc or its checker did not compile"
+  say "the resource script or its checker did not compile"
   failed=$((failed + 1))
 fi
 
