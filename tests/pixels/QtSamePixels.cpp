@@ -3,10 +3,7 @@
 // other backends' comparisons expect it. With --readback it also waits at every snapshot while
 // the window's pixels are read back from the X server (tests/pixels/x_readback.py).
 //   qt_same_pixels --script FILE --ratio R --out DIR [--readback] [toolkit options]
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -25,47 +22,15 @@
 #include "platform/qt/QtTestAccess.h"
 #include "tests/abuse/Gestures.h"
 #include "tests/support/GestureScript.h"
+#include "tests/support/SamePixelsRunner.h"
 #include "tests/support/MenuPlace.h"
 #include "tests/support/PixelDump.h"
 
 namespace {
 
-struct Options {
-    std::string script;
-    std::string out;
-    int ratio = 1;
-    bool readback = false;
-};
-
-[[noreturn]] void Fail(const std::string& why) {
-    std::fprintf(stderr, "qt_same_pixels: %s\n", why.c_str());
-    std::exit(1);
-}
-
-Options ReadOptions(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (option == "--script" && hasValue) {
-            options.script = argv[++i];
-        } else if (option == "--out" && hasValue) {
-            options.out = argv[++i];
-        } else if (option == "--ratio" && hasValue) {
-            options.ratio = std::atoi(argv[++i]);
-        } else if (option == "--readback") {
-            options.readback = true;
-        }
-    }
-    if (options.script.empty() || options.out.empty() || options.ratio < 1 || options.ratio > 3) {
-        Fail("usage: qt_same_pixels --script FILE --ratio 1|2|3 --out DIR [--readback]");
-    }
-    return options;
-}
-
 class Player {
 public:
-    explicit Player(const Options& options) : m_options(options) {}
+    explicit Player(const RunnerOptions& options) : m_options(options) {}
 
     void Play(const Gesture& step) {
         switch (step.kind) {
@@ -91,14 +56,14 @@ private:
     static void Choose(const std::string& menu, const std::string& item) {
         const UINT command = FindMenuCommand(menu, item);
         if (command == 0 || !ChooseMenuItem(Frame(), command)) {
-            Fail("no menu item " + menu + "/" + item);
+            FailRunner("no menu item " + menu + "/" + item);
         }
     }
 
     void Snapshot(const std::string& name) {
         const CPixelSurface& surface = BoardView().GetSurface();
         if (surface.Ratio() != m_options.ratio) {
-            Fail("the view has ratio " + std::to_string(surface.Ratio()) + ", not " +
+            FailRunner("the view has ratio " + std::to_string(surface.Ratio()) + ", not " +
                  std::to_string(m_options.ratio));
         }
         const PixelDump dump = DumpOf(surface.Data(), surface.Width() * surface.Ratio(),
@@ -106,40 +71,35 @@ private:
         // Two snapshots alike would mean the gestures between them changed nothing, and the
         // comparison of that moment would prove nothing.
         if (dump == m_previous) {
-            Fail("snapshot " + name + " shows what the one before it showed");
+            FailRunner("snapshot " + name + " shows what the one before it showed");
         }
         m_previous = dump;
-        const std::string path = (std::filesystem::path(m_options.out) / (name + ".pam")).string();
+        const std::string path = (std::filesystem::path(m_options.folder) / (name + ".pam")).string();
         if (!WritePixelDump(path, dump)) {
-            Fail("cannot write " + path);
+            FailRunner("cannot write " + path);
         }
         if (m_options.readback) {
-            AwaitReadback(name);
+            ShowForReadback(name);
         }
     }
 
     // The window system has the window's newest pixels once the toolkit has flushed them.
-    static void AwaitReadback(const std::string& name) {
+    static void ShowForReadback(const std::string& name) {
         QWidget& view = View();
         QTest::qWait(100);
         const QPoint origin = view.mapToGlobal(QPoint(0, 0)) * view.devicePixelRatio();
         const QSize size = view.size() * view.devicePixelRatio();
-        std::cout << "readback " << name << ' ' << origin.x() << ' ' << origin.y() << ' ' << size.width() << ' '
-                  << size.height() << std::endl;
-        std::string answer;
-        if (!std::getline(std::cin, answer)) {
-            Fail("nobody read back " + name);
-        }
+        AwaitReadback(name, origin.x(), origin.y(), size.width(), size.height());
     }
 
-    const Options& m_options;
+    const RunnerOptions& m_options;
     PixelDump m_previous;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Options options = ReadOptions(argc, argv);
+    const RunnerOptions options = ReadRunnerOptions(argc, argv, "qt_same_pixels", "--out");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -149,17 +109,12 @@ int main(int argc, char** argv) {
     CQtPlatform platform;
     AfxSetPlatform(&platform);
 
-    std::filesystem::create_directories(options.out);
-    std::vector<Gesture> steps;
-    try {
-        steps = ReadGestureScriptFile(options.script);
-    } catch (const std::exception& error) {
-        Fail(error.what());
-    }
+    std::filesystem::create_directories(options.folder);
+    const std::vector<Gesture> steps = ReadRunnerScript(options);
     {
         CPrismelApp app;
         if (!app.InitInstance()) {
-            Fail("the program did not start");
+            FailRunner("the program did not start");
         }
         QMainWindow& frame = *QtFrameWidget(AfxGetMainWnd()->GetPeer());
         frame.activateWindow();
