@@ -14,7 +14,10 @@ std::uint32_t ToCanvas(Pixel p) { return 0xff000000u | (p & 0xff00u) | ((p >> 16
 
 void ToCanvasPixels(const Pixel* source, int stride, int left, int top, int width, int height,
                     std::vector<std::uint32_t>& out) {
-    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (out.size() < count) {
+        out.resize(count);
+    }
     const v128_t opaque = wasm_i32x4_splat(static_cast<int>(0xff000000u));
     std::uint32_t* to = out.data();
     for (int y = 0; y < height; ++y) {

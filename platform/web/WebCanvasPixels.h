@@ -8,6 +8,8 @@
 #include "framework/PixelSurface.h"
 
 // The width x height device pixels of source (rows of stride words) from (left, top), each made
-// opaque, into out, which is resized to hold them.
+// opaque, into the start of out, which grows to hold them and never shrinks: a press presents a
+// rectangle as large as the board and then a small one, and sizing out down and up again for
+// each cleared a board's worth of words each time, which took about as long as converting them.
 void ToCanvasPixels(const Pixel* source, int stride, int left, int top, int width, int height,
                     std::vector<std::uint32_t>& out);

@@ -39,5 +39,5 @@ private:
     int m_nRatio = 1;
     bool m_bCanvasStale = false;
     bool m_bSizePending = false;
-    std::vector<std::uint32_t> m_canvasPixels;  // the last rectangle presented, as the canvas takes it
+    std::vector<std::uint32_t> m_canvasPixels;  // the last rectangle presented, as the canvas takes it, at its start
 };
