@@ -11,6 +11,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 source tools/install-missing.sh
+source tools/start-xvfb.sh
 
 # Wine's own fonts: the caption buttons' glyphs and the dialogs' MS Sans Serif.
 packages=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64
@@ -63,7 +64,7 @@ stop_wine() {
   for prefix in "${prefixes[@]}"; do
     WINEPREFIX=$prefix "$wineserver" -k 2>/dev/null || true
   done
-  [ -z "${xvfb_pid:-}" ] || kill "$xvfb_pid" 2>/dev/null || true
+  [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
 }
 trap stop_wine EXIT
 
@@ -187,14 +188,10 @@ for dpi in 96 192; do
 done
 
 say "what reaches the X server, against the Qt window's, at ratios 1 and 2"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-if [ ! -s "$work/display" ]; then
+if ! start_xvfb "$work" 1280x1024; then
   say "FAILED: Xvfb did not start"
   exit 1
 fi
-export DISPLAY=:$(cat "$work/display")
 for ratio in 1 2; do
   dpi=$((96 * ratio))
   shown=$work/shown-$ratio

@@ -7,20 +7,15 @@ set -euo pipefail
 ratio=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tools/start-xvfb.sh"
 work=$(mktemp -d)
-xvfb=
 finish() {
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "$XVFB_PID" ] || kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
 
-# 24-bit colour, so that a grab holds the pixels exactly.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+start_xvfb "$work" 1600x1200 || { echo "Xvfb did not start"; exit 1; }
 
 python3 "$here/x_readback.py" grab "$work/shown" "$@" --ratio "$ratio" --out "$work/surface" --readback
 python3 "$here/x_readback.py" compare "$work/surface" "$work/shown"
