@@ -58,7 +58,7 @@ done
 status=0
 PRISMEL_WEB_BASE="http://127.0.0.1:$port/" PRISMEL_QT_PIXELS="$work/qt" \
   node --test --test-concurrency="${PRISMEL_WEB_JOBS:-6}" \
-    --test-reporter=spec --test-reporter-destination=stdout \
+    --test-reporter=tap --test-reporter-destination=stdout \
     --test-reporter=tap --test-reporter-destination="$work/results.tap" \
     tests/web/*.test.mjs || status=$?
 

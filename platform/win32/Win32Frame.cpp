@@ -8,6 +8,7 @@
 #include "platform/win32/Win32Styles.h"
 #include "platform/win32/Win32Text.h"
 #include "platform/win32/Win32View.h"
+#include "platform/win32/Win32WindowProc.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ bool TranslateFrameAccelerators(MSG& msg) {
 }
 
 CWin32Frame::CWin32Frame(CFrameEvents& events, UINT style) : m_pEvents(&events) {
-    RegisterFrameClass(WindowProc);
+    RegisterFrameClass(PeerWindowProc<CWin32Frame>);
     m_hWnd = ::CreateWindowExW(0, FrameClass, L"", WindowStyleOf(style), CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Module(), this);
     LiveFrames().push_back(this);
@@ -314,26 +315,6 @@ void CWin32Frame::NoteHighlight(UINT command) {
     }
     m_nHighlighted = command;
     m_pEvents->OnMenuSelect(command);
-}
-
-LRESULT CALLBACK CWin32Frame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* frame = static_cast<CWin32Frame*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        frame->m_hWnd = window;
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(frame));
-    }
-    auto* frame = reinterpret_cast<CWin32Frame*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        if (frame) {
-            frame->m_hWnd = nullptr;
-        }
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (!frame || !frame->m_pEvents) {
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    return frame->OnMessage(message, wParam, lParam);
 }
 
 LRESULT CWin32Frame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -37,7 +37,8 @@ public:
     bool TranslateAccelerator(MSG& msg) const;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Peer>
+    friend LRESULT CALLBACK PeerWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void UpdatePopup(HMENU popup);
     void NoteHighlight(UINT command);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/win32/Win32Dpi.h"
+#include "platform/win32/Win32WindowProc.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ CWin32View::CWin32View(CViewEvents& events, HWND frame) : m_pEvents(&events) {
         // Double clicks come as their own message, which the view ignores: the second press of
         // a double click is no click of its own.
         windowClass.style = CS_DBLCLKS;
-        windowClass.lpfnWndProc = WindowProc;
+        windowClass.lpfnWndProc = PeerWindowProc<CWin32View>;
         windowClass.hInstance = Module();
         windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
         windowClass.lpszClassName = ViewClass;
@@ -116,26 +117,6 @@ void CWin32View::Mouse(MouseButton button, bool down, LPARAM lParam) {
             ::ReleaseCapture();
         }
     }
-}
-
-LRESULT CALLBACK CWin32View::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* view = static_cast<CWin32View*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        view->m_hWnd = window;
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(view));
-    }
-    auto* view = reinterpret_cast<CWin32View*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        if (view) {
-            view->m_hWnd = nullptr;
-        }
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    if (!view || !view->m_pEvents) {
-        return ::DefWindowProcW(window, message, wParam, lParam);
-    }
-    return view->OnMessage(message, wParam, lParam);
 }
 
 LRESULT CWin32View::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -19,7 +19,8 @@ public:
     HWND Window() const { return m_hWnd; }
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    template <class Peer>
+    friend LRESULT CALLBACK PeerWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Device pixels of rect (client coordinates) from the surface, the rest the board's grey.
     void Paint(HDC dc, const RECT& rect) const;
