@@ -56,7 +56,7 @@ install_missing() {
   # are may still hold the packages; what it said goes with the install's failure if that fails.
   if [ -z "${PRISMEL_APT_UPDATED:-}" ]; then
     echo "$label: updating the package lists"
-    if "${sudo[@]}" apt-get update >"$log" 2>&1; then
+    if "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update >"$log" 2>&1; then
       export PRISMEL_APT_UPDATED=1
     else
       update_said="; apt-get update had said: $(_apt_complaint "$log")"
@@ -64,9 +64,10 @@ install_missing() {
     fi
   fi
   echo "$label: installing ${missing[*]}"
-  # Through env, since sudo does not pass the caller's environment on.
+  # Through env, since sudo does not pass the caller's environment on. A fresh machine's own
+  # updates may hold the package lock for a while: wait for it rather than fail.
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends "${missing[@]}" >"$log" 2>&1 ||
+    apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}" >"$log" 2>&1 ||
     _cannot_install "$failing" \
       "apt-get install said: $(_apt_complaint "$log")$update_said (all of it in $log)"
 
