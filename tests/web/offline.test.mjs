@@ -6,7 +6,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchBrowser, waitForBoard } from './support/browser.mjs';
@@ -128,6 +128,9 @@ test('a new build at the same address replaces every kept file of the old one on
   appendFileSync(path.join(folder, 'prismel.css'), '\n#guide { outline: 0 solid #abcdef; }\n');
   execFileSync('python3', [path.join(repoRoot, 'platform/web/write_service_worker.py'),
     path.join(repoRoot, 'platform/web/service-worker.js'), folder, ...filesOf(folder)]);
+  // Dated later than the first build, as a later build is: the server dates files in whole seconds.
+  const later = Date.now() / 1000 + 10;
+  for (const name of ['prismel.css', 'service-worker.js']) utimesSync(path.join(folder, name), later, later);
   const newKey = buildKey(folder);
   assert.notEqual(newKey, oldKey, 'the new build has the old key');
   await page.goto(`${site.base}index.html`);
