@@ -12,9 +12,10 @@ preset=${1:-default}
 mapfile -t wanted < <(grep -v '^\s*#' tools/debian-packages.txt | grep -v '^\s*$')
 install_missing setup "${wanted[@]}"
 if [ "$preset" = web ]; then
-  # The page's compiler and the PNG decoder it compiles in; the compiler's tools find their
-  # node modules only there when node is not Debian's.
-  install_missing setup emscripten libstb-dev
+  # The page's compiler, the PNG decoder it compiles in, and the Markdown module that puts the
+  # README's rules on the page; the compiler's tools find their node modules only there when
+  # node is not Debian's.
+  install_missing setup emscripten libstb-dev python3-markdown
   export NODE_PATH=/usr/share/nodejs
 fi
 

@@ -1,5 +1,6 @@
 // Pictures of the test page to look at by eye, at phone and desktop sizes: the board in a game
-// with light held, an open menu, the dialogs and the verdict. Not a test: it writes PNG files.
+// with light held, an open menu, the dialogs and the verdict; and at the desktop size, the
+// README's picture of the page (readme.png, for doc/screenshot-web.png). Not a test: it writes PNG files.
 //   node tests/web/screenshots.mjs [OUTDIR]     (default build/web-screenshots)
 import { mkdirSync } from 'node:fs';
 import path from 'node:path';
@@ -30,6 +31,16 @@ try {
     await click(page, 'left', cellAt(2, 2));
     await press(page, 'left', leftPort(1));
     await shoot('light-held');
+    if (screen.name === 'desktop') {
+      // The page's title, the game and the start of how to play.
+      const clip = await page.evaluate(() => {
+        const text = document.querySelector('#guide');
+        const left = text.offsetLeft + parseFloat(getComputedStyle(text).paddingLeft) - 16;
+        const first = document.querySelector('#guide p').getBoundingClientRect();
+        return { x: left, y: 0, width: text.offsetLeft + text.offsetWidth - left - 8, height: first.bottom + 12 };
+      });
+      await page.screenshot({ path: path.join(out, 'readme.png'), clip });
+    }
     await release(page, 'left', leftPort(1));
     await openMenu(page, 'Options');
     await shoot('menu');

@@ -1,7 +1,10 @@
 // Assembles the files of the artwork from the pictures' descriptions.
 #include "ArtworkFiles.h"
 
+#include <cmath>
+
 #include "BoardPictures.h"
+#include "Colours.h"
 #include "IcoFile.h"
 #include "IconPicture.h"
 #include "res/resource.h"
@@ -11,11 +14,41 @@ namespace {
 constexpr int SmoothSamples = 4;  // per pixel and direction, for the large desktop icons
 constexpr int IcoSizes[] = {16, 32, 48};
 constexpr const char* DesktopIconName = "org.prismel.Prismel.png";
+// The web page's icons at the sizes the installing platforms ask for; and the icon on an opaque
+// square for the platforms that cut their own shape out of it, as large as their cut leaves whole.
+constexpr int WebIconSizes[] = {192, 512};
+struct OpaqueWebIcon {
+    const char* name;
+    int size;
+    double largestSide;  // of the icon's square, as a fraction of the whole
+};
+constexpr OpaqueWebIcon OpaqueWebIcons[] = {
+    {"maskable-512", 512, 0.5656},  // inside the middle circle four fifths across: 0.8 / sqrt(2)
+    {"touch-180", 180, 0.75},       // inside a square with rounded corners
+};
 
 QImage CrispIcon(int size)
 {
     // The design holds only palette colours and full transparency, so the conversion cannot fail.
     return *ToClassic16(Render(IconPicture(size), 1));
+}
+
+QImage SmoothIcon(int size)
+{
+    return Render(IconPicture(size), 1, SmoothSamples);
+}
+
+// A whole number of the 32-pixel icon's pixels to each of its own keeps the stripes on whole pixels.
+QImage OpaqueIcon(const OpaqueWebIcon& spec)
+{
+    const int side = 32 * static_cast<int>(std::floor(spec.size * spec.largestSide / 32));
+    const double offset = std::floor((spec.size - side) / 2.0);
+    const Picture icon = IconPicture(side);
+    Picture opaque{spec.size, spec.size, colours::White, {}};
+    for (const Layer& layer : icon.layers) {
+        opaque.Paint(layer.region.Shifted(offset, offset), layer.colour);
+    }
+    return Render(opaque, 1, SmoothSamples);
 }
 
 QString Suffix(int scale)
@@ -58,9 +91,15 @@ std::vector<ArtFile> ArtworkFiles()
 
     for (int size : DesktopIconSizes) {
         const QImage image = size <= LargestCrispIcon ? CrispIcon(size).convertToFormat(QImage::Format_ARGB32)
-                                                      : Render(IconPicture(size), 1, SmoothSamples);
+                                                      : SmoothIcon(size);
         files.push_back({QStringLiteral("icon/hicolor/%1x%1/apps/%2").arg(size).arg(QLatin1String(DesktopIconName)),
                          image, {}});
+    }
+    for (int size : WebIconSizes) {
+        files.push_back({QStringLiteral("icon/web/prismel-%1.png").arg(size), SmoothIcon(size), {}});
+    }
+    for (const OpaqueWebIcon& icon : OpaqueWebIcons) {
+        files.push_back({QStringLiteral("icon/web/prismel-%1.png").arg(QLatin1String(icon.name)), OpaqueIcon(icon), {}});
     }
 
     qrc += QStringLiteral("</qresource>\n</RCC>\n");

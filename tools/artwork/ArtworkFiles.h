@@ -1,5 +1,5 @@
 // Every file the artwork tool makes, with its place under res/: the board's bitmaps at 1x, 2x and
-// 3x, the icon as a 16-colour image, a Windows icon file and desktop icons, and the resource list.
+// 3x, the icon as a 16-colour image, a Windows icon file, desktop and web icons, and the resource list.
 #pragma once
 
 #include <QByteArray>

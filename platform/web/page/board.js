@@ -20,7 +20,9 @@ var PrismelBoard = {
 
   // A canvas that starts between device pixels is blended into its neighbours along its top and
   // left edges: its margin moves it on to the next whole device pixel. Layout keeps positions in
-  // 1/64 of a CSS pixel, so the margin is the first such step that lands exactly there.
+  // 1/64 of a CSS pixel, so the margin is the first such step that lands exactly there. The
+  // frame's padding on its right makes up the rest of one whole step, so that the frame's width,
+  // and with it its place in the middle of the page, does not depend on where the canvas lands.
   place: function () {
     // Measured from the view that holds the canvas, which its margin does not move; scrolling
     // inside the view moves it by whole device pixels.
@@ -28,17 +30,22 @@ var PrismelBoard = {
     var dpr = window.devicePixelRatio || 1;
     // The nearest whole device pixel may lie between two such steps: only an exact one will do,
     // or, for a ratio that has none within 8 CSS pixels, the closest.
-    var pad = function (at) {
+    var lands = function (at) { var device = at * dpr; return Math.abs(device - Math.round(device)); };
+    var pad = function (at, from) {
       var best = 0, bestMiss = 1;
-      for (var step = 0; step < 64 * 8 && bestMiss > 1e-6; ++step) {
-        var device = (at + step / 64) * dpr, miss = Math.abs(device - Math.round(device));
+      for (var step = from; step < 64 * 8 && bestMiss > 1e-6; ++step) {
+        var miss = lands(at + step / 64);
         if (miss < bestMiss) { best = step / 64; bestMiss = miss; }
       }
       return best;
     };
-    var margin = pad(box.top + view.clientTop + window.scrollY) + 'px 0px 0px ' +
-                 pad(box.left + view.clientLeft + window.scrollX) + 'px';
+    var whole = pad(0, 1);  // the length of one whole step, from one such pixel to the next
+    var top = pad(box.top + view.clientTop + window.scrollY, 0) % whole;
+    var left = pad(box.left + view.clientLeft + window.scrollX, 0) % whole;
+    var margin = top + 'px 0px 0px ' + left + 'px', rest = whole - left + 'px';
     if (this.canvas().style.margin !== margin) this.canvas().style.margin = margin;
+    var frame = document.getElementById('frame');
+    if (frame.style.paddingRight !== rest) frame.style.paddingRight = rest;
   },
 
   // The device pixels at (left, top), width x height of them, already as the canvas takes them
@@ -61,21 +68,27 @@ var PrismelBoard = {
     PrismelQueue.push(kind, 0, button, at[0], at[1]);
   },
 
+  // The mouse's presses come from mousedown, which counts clicks by the system's double-click
+  // setting. The second press of a double click is a double click, which the board takes no part
+  // in, as on the desktop; its release still comes, and repaints.
   wire: function () {
     var canvas = this.canvas(), self = this;
     var buttonOf = function (event) { return event.button === 0 ? 0 : event.button === 2 ? 1 : -1; };
+    var fromTouch = function (event) { return event.sourceCapabilities && event.sourceCapabilities.firesTouchEvents; };
     canvas.addEventListener('pointerdown', function (event) {
-      if (event.pointerType === 'touch') return;  // touch.js
+      // touch.js takes the fingers; the mouse's releases come to the board wherever they happen.
+      if (event.pointerType !== 'touch' && buttonOf(event) >= 0) canvas.setPointerCapture(event.pointerId);
+    });
+    canvas.addEventListener('mousedown', function (event) {
       var button = buttonOf(event);
-      if (button < 0) return;
+      if (button < 0 || fromTouch(event)) return;
       event.preventDefault();
-      canvas.setPointerCapture(event.pointerId);
+      if (event.detail % 2 === 0) return;
       self.press(PrismelEvent.MouseDown, button, event.clientX, event.clientY);
     });
-    canvas.addEventListener('pointerup', function (event) {
-      if (event.pointerType === 'touch') return;
+    canvas.addEventListener('mouseup', function (event) {
       var button = buttonOf(event);
-      if (button >= 0) self.press(PrismelEvent.MouseUp, button, event.clientX, event.clientY);
+      if (button >= 0 && !fromTouch(event)) self.press(PrismelEvent.MouseUp, button, event.clientX, event.clientY);
     });
     canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   },

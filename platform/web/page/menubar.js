@@ -27,6 +27,9 @@ var PrismelMenuBar = {
     button.setAttribute('aria-expanded', 'false');
     button.tabIndex = -1;
     button.dataset.mnemonic = PrismelText.appendMnemonic(button, title);
+    // A title never takes the focus, which would keep the browser's focus ring on it after the
+    // menu closes: the menu bar's keys come to the page's own handler wherever the focus is.
+    button.addEventListener('mousedown', function (event) { event.preventDefault(); });
     button.addEventListener('click', function () {
       if (self.open === index) self.close(); else self.request(index, false);
     });

@@ -62,3 +62,8 @@ var PrismelModal = {
     return top && top.onKey ? top.onKey(event) : false;
   }
 };
+
+// A window that changes size places and scales again whatever is up.
+window.addEventListener('resize', function () {
+  PrismelModal.stack.forEach(function (entry) { if (entry.element) PrismelModal.centre(entry.element); });
+});
