@@ -27,7 +27,9 @@ export async function launch() {
     name: 'firefox',
     version: `Firefox ${(await browser.version()).replace(/^firefox\//, '')}`,
     async open({ ratio = 1 } = {}) {
-      const page = await browser.newPage();
+      // A context of its own: no cache, storage or worker shared with another page.
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
       await page.setViewport({ ...desktopViewport, deviceScaleFactor: ratio });
       const problems = [];
       page.on('console', (message) => {
@@ -81,7 +83,7 @@ export async function launch() {
         },
         download: (trigger) => takeDownload(downloads, trigger),
         problems: async () => problems,
-        close: () => page.close(),
+        close: () => context.close(),
       };
     },
     async close() {

@@ -142,7 +142,24 @@ export async function launch() {
         }
         window.addEventListener('error', (event) => window.prismelProblems.push(`uncaught: ${event.message}`));
         window.addEventListener('unhandledrejection', (event) => window.prismelProblems.push(`unhandled: ${event.reason}`));
+        // The X server's input reaches the page in its own time: these say when it has.
+        window.prismelInputSeen = { down: 0, up: 0, dblclick: 0 };
+        const seen = { pointerdown: 'down', mousedown: 'down', pointerup: 'up', mouseup: 'up', dblclick: 'dblclick' };
+        for (const [kind, what] of Object.entries(seen)) {
+          window.addEventListener(kind, () => { ++window.prismelInputSeen[what]; }, true);
+        }
       });
+      // Runs an X input action, then waits until the page has seen the event of `kind` it makes:
+      // at most half a second, since a modal window of the page may stop the event before any
+      // listener of ours.
+      const xInput = async (kind, ...args) => {
+        const before = await driver.executeScript((k) => window.prismelInputSeen[k], kind);
+        await xdotool(...args);
+        for (let i = 0; i < 50; ++i) {
+          if (await driver.executeScript((k) => window.prismelInputSeen[k], kind) > before) return;
+          await pause(10);
+        }
+      };
       const problems = [];
       const collect = async () => {
         problems.push(...(await driver.executeScript(() => window.prismelProblems?.splice(0) ?? [])));
@@ -157,9 +174,9 @@ export async function launch() {
         evaluate: (fn, arg) => driver.executeScript(fn, arg),
         mouse: {
           move: (x, y) => xdotool('mousemove', ...screen(x, y).map(String)),
-          down: (button) => xdotool('mousedown', buttons[button]),
-          up: (button) => xdotool('mouseup', buttons[button]),
-          doubleClick: (x, y) => xdotool('mousemove', ...screen(x, y).map(String), 'click', '--repeat', '2', '--delay', '60', '1'),
+          down: (button) => xInput('down', 'mousedown', buttons[button]),
+          up: (button) => xInput('up', 'mouseup', buttons[button]),
+          doubleClick: (x, y) => xInput('dblclick', 'mousemove', ...screen(x, y).map(String), 'click', '--repeat', '2', '--delay', '60', '1'),
         },
         async press(keys) {
           const parts = keys.split('+').map(keyOf);
