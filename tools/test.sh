@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds, and runs every test on every backend: the Windows program and
-# the core under Wine, the Windows packages, the web page in headless Chromium, a replay of the
-# fuzzer's corpus, the Debian package built and checked with lintian, one scripted session of play
-# under valgrind's memcheck, then the whole suite in the normal build and last in the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, so that ctest's summary closes the output.
+# the core under Wine, the Windows packages, the web page in headless Chromium and then in all
+# three browser engines (Chromium, Firefox, WebKit), a replay of the fuzzer's corpus, the Debian
+# package built and checked with lintian, one scripted session of play under valgrind's memcheck,
+# then the whole suite in the normal build and last in the AddressSanitizer +
+# UndefinedBehaviorSanitizer build, so that ctest's summary closes the output.
 # Fails on any failing test or report, and when a tool a step needs cannot be installed: no step
 # is skipped.
 set -euo pipefail
@@ -13,6 +14,7 @@ tools/setup.sh asan
 tools/test-windows.sh
 tools/package-windows.sh --check
 tools/test-web.sh
+tools/test-web-engines.sh
 tools/fuzz-core.sh 0
 tools/package.sh
 tools/memcheck.sh
