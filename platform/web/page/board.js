@@ -97,7 +97,9 @@ var PrismelBoard = {
   watchPlace: function () {
     var self = this, frame = document.getElementById('frame');
     window.addEventListener('resize', function () { self.place(); });
-    new ResizeObserver(function () { self.place(); }).observe(frame);
+    // Placing changes the frame's padding, which the observer sees: placed in the next frame,
+    // not inside the observer's own callback, so that layout never loops.
+    new ResizeObserver(function () { window.requestAnimationFrame(function () { self.place(); }); }).observe(frame);
   },
 
   // A new device pixel ratio (a zoom, another screen) redraws the board for it.

@@ -55,7 +55,7 @@ export function crossEngineSuite(engineName) {
     return page;
   }
 
-  test(`${engineName}: left clicks step a cell on, right clicks step it back, a double click steps it twice`, async (t) => {
+  test(`${engineName}: left clicks step a cell on, right clicks step it back, a double click steps it once`, async (t) => {
     const page = await open(t);
     await recordContextMenus(page);
     await newGame(page, 7);
@@ -75,7 +75,8 @@ export function crossEngineSuite(engineName) {
     const point = await boardPoint(page, cell);
     await page.mouse.doubleClick(point.x, point.y);
     await waitFor(page, () => new Promise((done) => setTimeout(() => done(true), 100)));
-    same(seen[2], await canvasPixels(page), 'a double click did not step the cell twice');
+    // The second press of a double click is the double click's own, and the game ignores it.
+    same(seen[1], await canvasPixels(page), 'a double click did not step the cell once');
     assert.deepEqual(await contextMenus(page), { seen: 3, uncancelled: 0 }, 'the right clicks on a cell');
   });
 

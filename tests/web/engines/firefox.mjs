@@ -47,13 +47,8 @@ export async function launch() {
           down: (button) => page.mouse.down({ button }),
           up: (button) => page.mouse.up({ button }),
           // Two clicks in quick succession: Firefox makes them a double click by their timing.
-          async doubleClick(x, y) {
-            await page.mouse.move(x, y);
-            for (let i = 0; i < 2; ++i) {
-              await page.mouse.down();
-              await page.mouse.up();
-            }
-          },
+          // Two clicks whose second counts as the double click's, as the system would count it.
+          doubleClick: (x, y) => page.mouse.click(x, y, { count: 2 }),
         },
         async press(keys) {
           const parts = keys.split('+');

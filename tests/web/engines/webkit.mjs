@@ -160,6 +160,15 @@ export async function launch() {
           await pause(10);
         }
       };
+      // The X server's presses are real ones: two of them on one spot within GTK's double-click
+      // time (400 ms) make a double click, whose second press the game ignores. Presses the tests
+      // mean as separate clicks are spaced beyond it.
+      let lastDown = 0;
+      const separateClick = async () => {
+        const wait = lastDown + 450 - Date.now();
+        if (wait > 0) await pause(wait);
+        lastDown = Date.now();
+      };
       const problems = [];
       const collect = async () => {
         problems.push(...(await driver.executeScript(() => window.prismelProblems?.splice(0) ?? [])));
@@ -174,9 +183,16 @@ export async function launch() {
         evaluate: (fn, arg) => driver.executeScript(fn, arg),
         mouse: {
           move: (x, y) => xdotool('mousemove', ...screen(x, y).map(String)),
-          down: (button) => xInput('down', 'mousedown', buttons[button]),
+          async down(button) {
+            await separateClick();
+            await xInput('down', 'mousedown', buttons[button]);
+          },
           up: (button) => xInput('up', 'mouseup', buttons[button]),
-          doubleClick: (x, y) => xInput('dblclick', 'mousemove', ...screen(x, y).map(String), 'click', '--repeat', '2', '--delay', '60', '1'),
+          async doubleClick(x, y) {
+            await separateClick();
+            await xInput('dblclick', 'mousemove', ...screen(x, y).map(String), 'click', '--repeat', '2', '--delay', '60', '1');
+            lastDown = Date.now();
+          },
         },
         async press(keys) {
           const parts = keys.split('+').map(keyOf);
