@@ -89,9 +89,10 @@ say "built $(basename "$zip") ($(stat -c %s "$zip") bytes) and $(basename "$setu
 $check || exit 0
 packaging/windows/check-package.sh "$stage/prismel.exe" "$zip" "$setup"
 
-# The second build. The objects are the first build's: what a link, the resource compiler, strip,
-# zip and makensis put in from elsewhere (a time, a path, an order) is what this finds. Made two
-# seconds later, so that a stamped time would differ even in a zip's two-second steps.
+# The second build. Its objects are the first build's, not compiled again (that would be the whole
+# release build once more): so this finds what a link, the resource compiler, strip, zip and
+# makensis put in from elsewhere (a time, a path, an order). Made two seconds later, so that a
+# stamped time would differ even in a zip's two-second steps.
 again=$build/packages-again
 first_exe=$build/prismel-first.exe
 if $built; then
