@@ -1,6 +1,7 @@
 // Dialog windows from the resource script's templates, and their modal run.
 #include "platform/win32/Win32Dialog.h"
 
+#include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32MessageLoop.h"
 #include "platform/win32/Win32Text.h"
 
@@ -45,6 +46,7 @@ CWin32Dialog::CWin32Dialog(CDialogEvents& events, const DialogTemplate& dialogTe
                                   DialogProc, reinterpret_cast<LPARAM>(this));
     if (m_hWnd) {
         ::EnumChildWindows(m_hWnd, HoldSpinnerRange, 0);
+        m_pictures.Show(m_hWnd, dialogTemplate, RatioOfDpi(WindowDpi(m_hWnd)));
     }
 }
 

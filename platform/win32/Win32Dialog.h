@@ -5,6 +5,7 @@
 
 #include "framework/Platform.h"
 #include "platform/win32/Win32Api.h"
+#include "platform/win32/Win32DialogPictures.h"
 
 class CWin32Dialog final : public CDialogPeer {
 public:
@@ -33,4 +34,5 @@ private:
     HWND m_hOwner;
     bool m_bEnded = false;
     int m_nResult = IDCANCEL;
+    CDialogPictures m_pictures;  // outlives the window, which shows them
 };

@@ -1,5 +1,5 @@
 // The icon: a 16-colour 32-pixel image, the same design at every desktop size, and the Windows
-// icon file holding the 16-colour images.
+// icon file holding the 16-colour images, the 32-pixel one drawn anew for ratios 2 and 3.
 #include <QFile>
 #include <QImageReader>
 
@@ -86,9 +86,11 @@ TEST(Icon, WindowsIconFileHoldsTheSixteenColourImages)
     QFile file(CommittedPath(QStringLiteral("icon/prismel.ico")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    ASSERT_GE(bytes.size(), 6 + 3 * 16);
+    const std::vector<int> expectedSizes{16, 32, 48, 64, 96};
+    const int expectedCount = int(expectedSizes.size());
+    ASSERT_GE(bytes.size(), 6 + expectedCount * 16);
     const int count = quint8(bytes[4]) | quint8(bytes[5]) << 8;
-    ASSERT_EQ(count, 3);
+    ASSERT_EQ(count, expectedCount);
     for (int i = 0; i < count; ++i) {
         const char* entry = bytes.constData() + 6 + 16 * i;
         EXPECT_EQ(quint8(entry[2]), 16) << i;                           // colours in the palette
@@ -97,6 +99,7 @@ TEST(Icon, WindowsIconFileHoldsTheSixteenColourImages)
 
     // Read back through Qt's own reader: each image must be the committed image of that size.
     QImageReader reader(CommittedPath(QStringLiteral("icon/prismel.ico")), "ico");
+    const QImage thirtyTwo = LoadCommitted(DesktopIcon(32)).convertToFormat(QImage::Format_ARGB32);
     std::vector<int> sizes;
     do {
         const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
@@ -104,11 +107,14 @@ TEST(Icon, WindowsIconFileHoldsTheSixteenColourImages)
         sizes.push_back(image.width());
         if (image.width() <= 32) {
             EXPECT_EQ(image, LoadCommitted(DesktopIcon(image.width())).convertToFormat(QImage::Format_ARGB32));
+        } else if (image.width() % 32 == 0) {
+            // The sizes a screen of ratio 2 or 3 asks for: drawn, not the 32-pixel one enlarged.
+            EXPECT_NE(image, thirtyTwo.scaled(image.size())) << image.width();
         }
         EXPECT_TRUE(OnlyPaletteOrClear(image));
         EXPECT_EQ(ColoursUpTheRightEdge(image), Stripes);
     } while (reader.jumpToNextImage());
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48}));
+    EXPECT_EQ(sizes, expectedSizes);
     EXPECT_EQ(LoadCommitted(QStringLiteral("icon/prismel-32.png")).convertToFormat(QImage::Format_ARGB32),
               LoadCommitted(DesktopIcon(32)).convertToFormat(QImage::Format_ARGB32));
 }

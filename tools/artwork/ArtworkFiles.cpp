@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int SmoothSamples = 4;  // per pixel and direction, for the large desktop icons
-constexpr int IcoSizes[] = {16, 32, 48};
+// The Windows icon's images: the 32-pixel icon drawn for each ratio up to 3 (32, 64, 96), and 16
+// and 48 for the system's small and large icons.
+constexpr int IcoSizes[] = {16, 32, 48, 64, 96};
 constexpr const char* DesktopIconName = "org.prismel.Prismel.png";
 // The web page's icons at the sizes the installing platforms ask for; and the icon on an opaque
 // square for the platforms that cut their own shape out of it, as large as their cut leaves whole.

@@ -60,7 +60,8 @@ ControlClass ClassOf(ControlKind kind) {
 void WriteControl(std::ostream& out, const DialogControl& control, UINT dialog) {
     const ControlClass cls = ClassOf(control.kind);
     const bool picture = control.kind == ControlKind::Icon || control.kind == ControlKind::Bitmap;
-    // A picture's text is its image's resource number, which the static control loads.
+    // A picture's text is its image's resource number, which the static control loads: the 1x
+    // drawing, which the program replaces with the one for the screen (Win32DialogPictures).
     const std::string text = picture ? std::to_string(control.image) : RcQuoted(control.text);
     out << "    CONTROL " << text << ", " << control.id << ", " << RcQuoted(cls.className) << ", "
         << Styles(std::string("WS_CHILD | WS_VISIBLE") + (cls.kindStyle ? std::string(" | ") + cls.kindStyle : ""),
