@@ -4,13 +4,14 @@
 # fuzzer's corpus, the Debian package built and checked with lintian, one scripted session of play
 # under valgrind's memcheck, then the whole suite in the normal build and last in the
 # AddressSanitizer + UndefinedBehaviorSanitizer build, so that ctest's summary closes the output.
-# Fails on any failing test or report, and when a tool a step needs cannot be installed: no step
+# Every test of those builds has a name of its own. Fails on any failing test or report, and when a tool a step needs cannot be installed: no step
 # is skipped.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh default
 tools/setup.sh asan
 tools/test-windows.sh
+tools/check-test-names.sh default asan windows-core
 tools/package-windows.sh --check
 tools/test-web.sh
 tools/fuzz-core.sh 0
