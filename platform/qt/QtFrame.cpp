@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -43,7 +44,7 @@ bool Resizable(UINT style) { return (style & WS_THICKFRAME) != 0; }
 }  // namespace
 
 CQtFrameWindow::CQtFrameWindow(CQtFrame& frame, UINT style)
-    : QMainWindow(nullptr, WindowFlagsOf(style)), m_frame(frame) {
+    : QMainWindow(nullptr, WindowFlagsOf(style)), m_frame(frame), m_bFixedSize(!Resizable(style)) {
     // Without a sizing border the window is exactly as large as its contents ask.
     layout()->setSizeConstraint(Resizable(style) ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
 }
@@ -60,6 +61,14 @@ bool CQtFrameWindow::event(QEvent* event) {
         m_frame.PostRefit(true);
         return handled;
     }
+    case QEvent::WinIdChange:
+        // A decoration the toolkit draws itself (Qt's own on Wayland) may offer a maximize button
+        // whatever the flags say, and asks the window for the state directly.
+        if (m_bFixedSize && windowHandle()) {
+            connect(windowHandle(), &QWindow::windowStateChanged, this, &CQtFrameWindow::RefuseSizingStates,
+                    Qt::UniqueConnection);
+        }
+        return QMainWindow::event(event);
     default:
         return QMainWindow::event(event);
     }
@@ -88,6 +97,29 @@ void CQtFrameWindow::moveEvent(QMoveEvent* event) {
 void CQtFrameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     m_frame.PostRefit(false);
+}
+
+void CQtFrameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        RefuseSizingStates();
+    }
+}
+
+// A window of one size is never maximized nor full screen: the request is taken back at once,
+// before the window system answers it with a size the window cannot take (on Wayland a
+// compositor holds the client to the maximized size, and ends a client that draws another).
+void CQtFrameWindow::RefuseSizingStates() {
+    constexpr Qt::WindowStates sizing = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!m_bFixedSize) {
+        return;
+    }
+    if (windowState() & sizing) {
+        setWindowState(windowState() & ~sizing);
+    }
+    if (QWindow* handle = windowHandle(); handle && (handle->windowStates() & sizing)) {
+        handle->setWindowStates(handle->windowStates() & ~sizing);
+    }
 }
 
 CQtFrame::CQtFrame(CFrameEvents& events, UINT style)

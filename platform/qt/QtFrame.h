@@ -26,9 +26,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RefuseSizingStates();
+
     CQtFrame& m_frame;
+    bool m_bFixedSize;
 };
 
 class CQtFrame final : public CFramePeer {
