@@ -10,7 +10,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -61,14 +60,6 @@ bool CQtFrameWindow::event(QEvent* event) {
         m_frame.PostRefit(true);
         return handled;
     }
-    case QEvent::WinIdChange:
-        // A decoration the toolkit draws itself (Qt's own on Wayland) may offer a maximize button
-        // whatever the flags say, and asks the window for the state directly.
-        if (m_bFixedSize && windowHandle()) {
-            connect(windowHandle(), &QWindow::windowStateChanged, this, &CQtFrameWindow::RefuseSizingStates,
-                    Qt::UniqueConnection);
-        }
-        return QMainWindow::event(event);
     default:
         return QMainWindow::event(event);
     }
@@ -99,26 +90,23 @@ void CQtFrameWindow::resizeEvent(QResizeEvent* event) {
     m_frame.PostRefit(false);
 }
 
+// A window of one size is never maximized nor full screen, whoever asks: the program, or a
+// decoration the toolkit draws itself (Qt's own on Wayland offers a maximize button whatever
+// the flags say).
 void CQtFrameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        RefuseSizingStates();
-    }
-}
-
-// A window of one size is never maximized nor full screen: the request is taken back at once,
-// before the window system answers it with a size the window cannot take (on Wayland a
-// compositor holds the client to the maximized size, and ends a client that draws another).
-void CQtFrameWindow::RefuseSizingStates() {
     constexpr Qt::WindowStates sizing = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (!m_bFixedSize) {
+    if (event->type() != QEvent::WindowStateChange || !m_bFixedSize || !(windowState() & sizing)) {
         return;
     }
-    if (windowState() & sizing) {
-        setWindowState(windowState() & ~sizing);
-    }
-    if (QWindow* handle = windowHandle(); handle && (handle->windowStates() & sizing)) {
-        handle->setWindowStates(handle->windowStates() & ~sizing);
+    setWindowState(windowState() & ~sizing);
+    resize(minimumSize());  // the one size it has, which a window system may have overridden
+    if (event->spontaneous() && isVisible()) {
+        // The window system has put the window in that state already and holds it to the size
+        // that goes with it (a Wayland compositor ends a client that draws another): the window
+        // is made anew, in the normal state, before it draws again.
+        hide();
+        show();
     }
 }
 

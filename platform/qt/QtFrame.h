@@ -29,8 +29,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void RefuseSizingStates();
-
     CQtFrame& m_frame;
     bool m_bFixedSize;
 };

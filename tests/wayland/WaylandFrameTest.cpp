@@ -86,16 +86,34 @@ protected:
     std::unique_ptr<CPrismelApp> app;
 };
 
-// The flags that a compositor's own decoration follows, and a size that it cannot change. (Qt's
-// own decoration draws a maximize button whatever they say; asking weston for the maximized state
-// ends the connection, so that request is tested on the offscreen platform, in QtFrameTest.)
-TEST_F(OnWayland, TheFrameHasOneSizeAndNoMaximizeButton) {
+// The flags that a compositor's own decoration follows, and a size that it cannot change. Qt's
+// own decoration draws a maximize button whatever they say, and its click asks the window for
+// the state directly, as the first request here does; weston grants it and then ends a client
+// whose window keeps another size.
+TEST_F(OnWayland, TheFrameHasOneSizeThatNoMaximizeChanges) {
     QMainWindow* frame = Frame();
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(frame->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(frame->minimumSize(), frame->size());
-    EXPECT_EQ(frame->maximumSize(), frame->size());
-    EXPECT_EQ(frame->windowHandle()->minimumSize(), frame->windowHandle()->maximumSize());
+    const QSize size = frame->size();
+    EXPECT_EQ(frame->minimumSize(), size);
+    EXPECT_EQ(frame->maximumSize(), size);
+
+    const auto requests = {
+        +[](QMainWindow* window) { window->windowHandle()->setWindowStates(Qt::WindowMaximized); },
+        +[](QMainWindow* window) { window->windowHandle()->setWindowStates(Qt::WindowFullScreen); },
+        +[](QMainWindow* window) { window->showMaximized(); },
+        +[](QMainWindow* window) { window->showFullScreen(); },
+    };
+    int request = 0;
+    for (const auto ask : requests) {
+        ask(frame);
+        Settle();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame)) << "request " << request;
+        EXPECT_EQ(frame->windowState(), Qt::WindowNoState) << "request " << request;
+        EXPECT_EQ(frame->windowHandle()->windowStates(), Qt::WindowNoState) << "request " << request;
+        EXPECT_EQ(frame->size(), size) << "request " << request;
+        ++request;
+    }
 }
 
 // The largest board is taller than this screen: the frame, its decoration included, is fitted
