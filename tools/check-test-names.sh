@@ -6,7 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
 for preset in "${@:-default}"; do
-  ctest --preset "$preset" --show-only=json-v1 | python3 -c '
+  if ! listing=$(ctest --preset "$preset" --show-only=json-v1); then
+    echo "$preset: ctest could not list the tests"
+    status=1
+    continue
+  fi
+  python3 -c '
 import collections, json, sys
 preset = sys.argv[1]
 names = [test["name"] for test in json.load(sys.stdin)["tests"]]
@@ -16,6 +21,6 @@ for line in bad:
     print(f"{preset}: test {line}")
 print(f"{preset}: {len(names)} test names, {len(bad)} wrong")
 sys.exit(1 if bad else 0)
-' "$preset" || status=1
+' "$preset" <<<"$listing" || status=1
 done
 exit $status
