@@ -41,6 +41,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 # which libqt6gui6 only recommends; naming it keeps the set whole where recommends are off.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Qt's Wayland platform plugin: in a Wayland session the program runs there natively, and
+# without it goes through Xwayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(Hardening)
 

@@ -24,8 +24,11 @@ function(prismel_add_test name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   prismel_set_warnings(${name})
+  # A case is named by its name generator, never by its printed value: a value prints with spaces
+  # and, for a struct without a PrintTo, as bytes, and two cases may print alike.
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     TEST_PREFIX "${ARG_PREFIX}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${name}")
 endfunction()

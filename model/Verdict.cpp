@@ -31,6 +31,11 @@ std::string FormatPercentage(int score, int maxPoints) {
     const bool negative = hundredths < 0;
     const std::int64_t magnitude = std::llabs(hundredths);
     const std::int64_t fraction = magnitude % 100;
-    return (negative ? "-" : "") + std::to_string(magnitude / 100) + "." +
-           (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    // Built by appending: GCC 12 at -O3 takes a prefix joined onto a temporary for a copy that
+    // overlaps itself and warns (-Wrestrict).
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += fraction < 10 ? ".0" : ".";
+    text += std::to_string(fraction);
+    return text;
 }

@@ -2,7 +2,7 @@
 # Installs the Debian packages that are missing (and only those), then configures and builds one
 # preset. Running it again installs nothing and rebuilds only what changed. Fails, saying which
 # packages and why, when the missing ones cannot be installed.
-#   tools/setup.sh [preset]      preset: default (the default), asan, or web (the page, into
+#   tools/setup.sh [preset]      preset: default (the default), release, asan, or web (the page, into
 #                                build/web and build/web-test)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -43,7 +43,7 @@ bool Resizable(UINT style) { return (style & WS_THICKFRAME) != 0; }
 }  // namespace
 
 CQtFrameWindow::CQtFrameWindow(CQtFrame& frame, UINT style)
-    : QMainWindow(nullptr, WindowFlagsOf(style)), m_frame(frame) {
+    : QMainWindow(nullptr, WindowFlagsOf(style)), m_frame(frame), m_bFixedSize(!Resizable(style)) {
     // Without a sizing border the window is exactly as large as its contents ask.
     layout()->setSizeConstraint(Resizable(style) ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
 }
@@ -88,6 +88,26 @@ void CQtFrameWindow::moveEvent(QMoveEvent* event) {
 void CQtFrameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     m_frame.PostRefit(false);
+}
+
+// A window of one size is never maximized nor full screen, whoever asks: the program, or a
+// decoration the toolkit draws itself (Qt's own on Wayland offers a maximize button whatever
+// the flags say).
+void CQtFrameWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    constexpr Qt::WindowStates sizing = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() != QEvent::WindowStateChange || !m_bFixedSize || !(windowState() & sizing)) {
+        return;
+    }
+    setWindowState(windowState() & ~sizing);
+    resize(minimumSize());  // the one size it has, which a window system may have overridden
+    if (event->spontaneous() && isVisible()) {
+        // The window system has put the window in that state already and holds it to the size
+        // that goes with it (a Wayland compositor ends a client that draws another): the window
+        // is made anew, in the normal state, before it draws again.
+        hide();
+        show();
+    }
 }
 
 CQtFrame::CQtFrame(CFrameEvents& events, UINT style)

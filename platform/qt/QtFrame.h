@@ -26,9 +26,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     CQtFrame& m_frame;
+    bool m_bFixedSize;
 };
 
 class CQtFrame final : public CFramePeer {

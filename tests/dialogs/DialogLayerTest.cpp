@@ -25,6 +25,7 @@
 #include "platform/qt/QtPictures.h"
 #include "platform/qt/QtTestAccess.h"
 #include "res/resource.h"
+#include "tests/core/CaseName.h"
 #include "tests/dialogs/DialogDriving.h"
 #include "tests/dialogs/LayoutChecks.h"
 #include "tests/support/MessageCapture.h"
@@ -245,7 +246,7 @@ TEST_P(DialogEnd, OtherThanOkGivesCancelAndSavesNothing) {
     EXPECT_EQ(dialog.m_strNumber, "7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, DialogEnd, testing::Values("Cancel button", "Escape", "close box"));
+INSTANTIATE_TEST_SUITE_P(Ways, DialogEnd, testing::Values("Cancel button", "Escape", "close box"), PrintedName());
 
 TEST(DialogEnd, EnterPressesTheDefaultButton) {
     FixtureDialog dialog;

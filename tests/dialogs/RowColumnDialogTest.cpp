@@ -12,6 +12,7 @@
 #include "model/PrismelDoc.h"
 #include "platform/qt/QtTestAccess.h"
 #include "res/resource.h"
+#include "tests/core/CaseName.h"
 #include "tests/dialogs/DialogDriving.h"
 #include "tests/dialogs/LayoutChecks.h"
 #include "tests/dialogs/MenuChoice.h"
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RowColumnSteps,
                                          StepCase{"31", "8", ColumnsSpinner, Up, 3, "32", "8"},
                                          StepCase{"8", "5", RowsSpinner, Down, 3, "8", "4"},
                                          StepCase{"4", "32", ColumnsSpinner, Down, 1, "4", "32"},
-                                         StepCase{"4", "32", RowsSpinner, Up, 2, "4", "32"}));
+                                         StepCase{"4", "32", RowsSpinner, Up, 2, "4", "32"}),
+                         PrintedName());
 
 TEST(RowColumnDialog, HoldingAnArrowCountsOnAndStopsAtTheBound) {
     Opened dialog("8", "28");

@@ -4,6 +4,7 @@
 
 #include "dialogs/SpinScrollBar.h"
 #include "framework/FrameworkIds.h"
+#include "tests/core/CaseName.h"
 
 namespace {
 
@@ -14,7 +15,9 @@ struct StepCase {
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) {
-    *os << '"' << c.before << "\" code " << c.code << " -> \"" << c.after << '"';
+    constexpr const char* Codes[] = {"line up", "line down", "page up", "page down", "thumb position",
+                                     "thumb track", "top", "bottom", "end scroll"};
+    *os << "from \"" << c.before << "\" " << Codes[c.code] << " to \"" << c.after << '"';
 }
 
 class SpinnerStep : public testing::TestWithParam<StepCase> {};
@@ -47,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"8", SB_PAGEUP, "8"}, StepCase{"8", SB_PAGEDOWN, "8"},
                     StepCase{"8", SB_THUMBPOSITION, "8"}, StepCase{"8", SB_THUMBTRACK, "8"},
                     StepCase{"8", SB_TOP, "8"}, StepCase{"8", SB_BOTTOM, "8"},
-                    StepCase{"8", SB_ENDSCROLL, "8"}));
+                    StepCase{"8", SB_ENDSCROLL, "8"}),
+    PrintedName());
 
 TEST(SpinnerStep, DoesNothingBeforeItIsBound) {
     CSpinScrollBar spinner;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,26 @@ TEST_F(QtFrameTest, TheViewGetsExactlyTheSizeAskedWhenTheScreenHasRoom) {
     EXPECT_EQ(viewPeer->GetClientSize(), (CSize{231, 187}));
     frame->FitClientArea({150, 120});
     EXPECT_EQ(viewPeer->GetClientSize(), (CSize{150, 120}));
+}
+
+// What a decoration's maximize button asks of the window itself (Qt's own decoration on Wayland
+// offers one whatever the flags say), and what the widget may ask: a window of one size stays
+// in the normal state at that size.
+TEST_F(QtFrameTest, AWindowWithoutASizingBorderRefusesMaximizedAndFullScreen) {
+    ShowAt({231, 187});
+    const QSize size = window->size();
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        window->windowHandle()->setWindowStates(state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState) << state;
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState) << state;
+        EXPECT_EQ(window->size(), size) << state;
+    }
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->size(), size);
 }
 
 TEST_F(QtFrameTest, AWindowWithASizingBorderIsSizedToItsViewToo) {

@@ -1,6 +1,10 @@
 // Board geometry and the hit test: where columns, rows and marks lie, and what a click hits.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "tests/core/CaseName.h"
+
 #include "view/BoardGeometry.h"
 #include "view/BoardHit.h"
 
@@ -52,7 +56,7 @@ TEST_P(GeometryBySize, MarksLieOnTheOuterPartOfTheirStrips) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GeometryBySize, testing::Values(4, 8, 16));
+INSTANTIATE_TEST_SUITE_P(Sizes, GeometryBySize, testing::Values(4, 8, 16), PrintedName());
 
 struct HitCase {
     int x;
@@ -61,6 +65,10 @@ struct HitCase {
     int rows;
     BoardHit expected;
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "at " << c.x << ", " << c.y << " on " << c.columns << "x" << c.rows;
+}
 
 class HitTestCases : public testing::TestWithParam<HitCase> {};
 
@@ -96,4 +104,5 @@ INSTANTIATE_TEST_SUITE_P(
         // A narrow, tall board: columns and rows must not be mixed up.
         HitCase{161, 1001, 4, 32, {3, 31, Cell, None}}, HitCase{162, 500, 4, 32, {4, 15, Port, Right}},
         HitCase{100, 1002, 4, 32, {1, 32, Port, Bottom}}, HitCase{162, 1002, 4, 32, {4, 32, Corner, None}},
-        HitCase{500, 161, 32, 4, {15, 3, Cell, None}}, HitCase{500, 162, 32, 4, {15, 4, Port, Bottom}}));
+        HitCase{500, 161, 32, 4, {15, 3, Cell, None}}, HitCase{500, 162, 32, 4, {15, 4, Port, Bottom}}),
+    PrintedName());

@@ -2,12 +2,14 @@
 // device pixel ratio, the changed rectangle, and the pictures' native sets, enlargements and grey.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <map>
 #include <ostream>
 #include <vector>
 
 #include "framework/PixelSurface.h"
 #include "res/resource.h"
+#include "tests/core/CaseName.h"
 #include "tests/support/FakePlatform.h"
 #include "view/Bitmap.h"
 
@@ -80,6 +82,11 @@ struct FillCase {
     CRect expected;  // device pixels actually filled
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << "ratio " << c.ratio << " from " << c.rect.left << ", " << c.rect.top << " to " << c.rect.right << ", "
+        << c.rect.bottom;
+}
+
 class SurfaceFill : public testing::TestWithParam<FillCase> {};
 
 TEST_P(SurfaceFill, CoversExactlyTheScaledRectangle) {
@@ -103,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FillCase{2, {-4, -2, 3, 2}, {0, 0, 6, 4}},
                     FillCase{3, {38, 28, 60, 90}, {114, 84, 120, 90}},
                     // Empty or wholly outside: nothing.
-                    FillCase{2, {5, 5, 5, 9}, {}}, FillCase{1, {41, 0, 50, 10}, {}}));
+                    FillCase{2, {5, 5, 5, 9}, {}}, FillCase{1, {41, 0, 50, 10}, {}}),
+    PrintedName());
 
 // A colour given without its alpha byte still lands as 0xffRRGGBB, the one form of a pixel.
 TEST(SurfaceFillColour, StoresEveryColourOpaque) {
@@ -216,6 +224,10 @@ struct SeeThroughCase {
     Pixel shown;
 };
 
+void PrintTo(const SeeThroughCase& c, std::ostream* os) {
+    *os << "drawn 0x" << std::hex << std::setw(8) << std::setfill('0') << c.drawn;
+}
+
 class BitmapOpaque : public testing::TestWithParam<SeeThroughCase> {};
 
 TEST_P(BitmapOpaque, LaysSeeThroughPixelsOnTheBoardGrey) {
@@ -232,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SeeThroughCase{0x00ff00ffu, CPixelSurface::Background},
                     SeeThroughCase{0xff00ff00u, MakePixel(0, 255, 0)},
                     SeeThroughCase{0x80ff0000u, MakePixel(192, 64, 64)},
-                    SeeThroughCase{0x40ffffffu, MakePixel(160, 160, 160)}));
+                    SeeThroughCase{0x40ffffffu, MakePixel(160, 160, 160)}),
+    PrintedName());
 
 // Start-up decodes only the 1x set on a 1x screen; a copy at another ratio must still get the
 // natively drawn set, not an enlargement of the 1x one.

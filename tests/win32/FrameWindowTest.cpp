@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "res/resource.h"
+#include "tests/core/CaseName.h"
 #include "view/BoardGeometry.h"
 #include "tests/win32/Win32Driving.h"
 #include "tests/win32/Win32Program.h"
@@ -88,7 +89,7 @@ TEST_P(FrameWindow, ClientAreaIsTheBoardExactly) {
     EXPECT_EQ(program.Surface().Ratio(), ratio);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, FrameWindow, ::testing::Values(4, 8, 32));
+INSTANTIATE_TEST_SUITE_P(Sizes, FrameWindow, ::testing::Values(4, 8, 32), PrintedName());
 
 TEST(FrameWindow, StatusBarHasThreePanesTheScorePanesSixtyFourViewPixelsWide) {
     Win32Program program;
