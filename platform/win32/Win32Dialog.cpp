@@ -90,9 +90,10 @@ void CWin32Dialog::SetFocus(int id) {
     }
 }
 
-int CWin32Dialog::RunModal() {
+void CWin32Dialog::ShowModal(CCompletion<int> done) {
     if (!m_hWnd) {
-        return IDCANCEL;
+        done(IDCANCEL);
+        return;
     }
     m_bEnded = false;
     m_nResult = IDCANCEL;
@@ -105,7 +106,7 @@ int CWin32Dialog::RunModal() {
         ::EnableWindow(m_hOwner, TRUE);
     }
     ::ShowWindow(m_hWnd, SW_HIDE);
-    return quit ? IDCANCEL : m_nResult;
+    done(quit ? IDCANCEL : m_nResult);
 }
 
 void CWin32Dialog::EndModal(int result) {
