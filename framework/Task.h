@@ -58,9 +58,10 @@ public:
             parent.Abandon();
         }
     }
-    // The task's holder lets it go: finished, or abandoned, it goes now; else it runs on alone.
+    // The task's holder lets it go: finished, abandoned, or awaited by a handler that is itself
+    // being destroyed, it goes now; else it runs on alone.
     static void Drop(CTaskPromiseBase& promise, coro::coroutine_handle<> handle, bool done) {
-        if (done || promise.m_bAbandoned) {
+        if (done || promise.m_bAbandoned || promise.m_continuation) {
             handle.destroy();
         } else {
             promise.m_bDetached = true;
