@@ -39,7 +39,6 @@ public:
 protected:
     friend class CTaskAccess;
     CTaskPromiseBase* Root();
-    void DestroyRoot();
 
     coro::coroutine_handle<> m_self;
     coro::coroutine_handle<> m_continuation;  // the handler awaiting this one

@@ -3,16 +3,39 @@
 // nothing while any is up, and Quit ends them all without running what waited on them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+#include <string>
+
 #include "app/MainFrame.h"
 #include "app/PrismelApp.h"
 #include "framework/ModalScope.h"
 #include "model/PrismelDoc.h"
 #include "res/resource.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/TempDir.h"
 #include "view/PrismelView.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for one test's files, on every system the layer's tests run on.
+class Folder {
+public:
+    Folder() : m_path(fs::temp_directory_path() / ("prismel-modal-" + std::to_string(std::random_device()()))) {
+        fs::create_directories(m_path);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    fs::path m_path;
+};
 
 class ModalOnFakePlatform : public ::testing::Test {
 protected:
@@ -95,12 +118,12 @@ TEST_F(ModalOnFakePlatform, ABoxFromADialogsOkNestsOverItAndTheDialogGoesOnAfter
 
 // The reason, then Save As from the file's own name, then the write: each after the last ended.
 TEST_F(ModalOnFakePlatform, SaveOfAFileThatWentSaysWhyThenAsksThenWrites) {
-    TempDir dir;
+    Folder dir;
     Frame().OnCommand(ID_FILE_SAVE);
     ASSERT_EQ(platform.pendingPrompts.size(), 1u);
     platform.AnswerPrompt(dir / "game");
-    ASSERT_TRUE(std::filesystem::exists(dir / "game"));
-    std::filesystem::remove(dir / "game");
+    ASSERT_TRUE(fs::exists(dir / "game"));
+    fs::remove(dir / "game");
 
     Frame().OnCommand(ID_FILE_SAVE);
     ASSERT_EQ(platform.pendingBoxes.size(), 1u);
@@ -109,9 +132,9 @@ TEST_F(ModalOnFakePlatform, SaveOfAFileThatWentSaysWhyThenAsksThenWrites) {
     ASSERT_EQ(platform.prompts.size(), 2u);
     EXPECT_FALSE(platform.prompts.back().open);
     EXPECT_EQ(platform.prompts.back().proposedName, dir / "game");
-    EXPECT_FALSE(std::filesystem::exists(dir / "elsewhere"));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
     platform.AnswerPrompt(dir / "elsewhere");
-    EXPECT_TRUE(std::filesystem::exists(dir / "elsewhere"));
+    EXPECT_TRUE(fs::exists(dir / "elsewhere"));
     EXPECT_EQ(Doc().GetPathName(), dir / "elsewhere");
     EXPECT_EQ(platform.Pending(), 0u);
 }
