@@ -48,7 +48,7 @@ bool CPrismelApp::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
 }
 
 // The box is made without a parent: the main window owns it.
-void CPrismelApp::OnAppAbout() {
+CTask<> CPrismelApp::OnAppAbout() {
     CAboutBox about;
-    about.DoModal();
+    co_await about.DoModal();
 }

@@ -9,6 +9,6 @@ public:
     CPrismelApp();
 
     bool InitInstance() override;
-    void OnAppAbout();
+    CTask<> OnAppAbout();
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 };

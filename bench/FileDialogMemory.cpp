@@ -109,8 +109,9 @@ int main(int argc, char* argv[]) {
             // Open and Save As by turns, as a player alternates them.
             const bool open = opened % 2 == 1;
             const std::string proposedName = open ? "" : "Untitled";
+            // The Qt platform answers before the prompt's call returns: the task has finished.
             const std::optional<std::string> chosen =
-                fresh ? PromptWithAFreshDialog(open, proposedName) : AfxPromptFileName(open, proposedName);
+                fresh ? PromptWithAFreshDialog(open, proposedName) : AfxPromptFileName(open, proposedName).Result();
             answered += chosen ? 1 : 0;
             if (opened == SettledOpens) {
                 settled = Measure();

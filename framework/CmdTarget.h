@@ -9,6 +9,7 @@
 #include <span>
 
 #include "Object.h"
+#include "Task.h"
 #include "Types.h"
 
 // What an enabling handler is told to do with a command's user interface (a menu item).
@@ -38,17 +39,24 @@ public:
     virtual bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui);
 };
 
-// One row of a message map: a command handler or an enabling handler for one command.
+// One row of a message map: a command handler or an enabling handler for one command. A command
+// handler that waits for a modal window returns a task; the map starts it and lets it run on.
 template <class T>
 struct MessageMapEntry {
     UINT id;
     void (T::*onCommand)();
     void (T::*onUpdate)(CCmdUI*);
+    CTask<> (T::*onTask)() = nullptr;
 };
 
 template <class T>
 constexpr MessageMapEntry<T> OnCommand(UINT id, void (T::*handler)()) {
     return {id, handler, nullptr};
+}
+
+template <class T>
+constexpr MessageMapEntry<T> OnCommand(UINT id, CTask<> (T::*handler)()) {
+    return {id, nullptr, nullptr, handler};
 }
 
 template <class T>
@@ -72,7 +80,11 @@ bool DispatchMessageMap(T& target, std::span<const MessageMapEntry<T>> map, UINT
             (target.*entry.onCommand)();
             return true;
         }
-        if (phase == CommandPhase::Probe && entry.onCommand) {
+        if (phase == CommandPhase::Execute && entry.onTask) {
+            (target.*entry.onTask)();  // dropped, it runs on until its windows have ended
+            return true;
+        }
+        if (phase == CommandPhase::Probe && (entry.onCommand || entry.onTask)) {
             return true;
         }
     }

@@ -16,6 +16,13 @@ long long CountCharacters(const CString& text) {
                          [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
 }
 
+// The focus goes back to the control once the box over the dialog has gone: the dialog takes no
+// input while it is up, and the dialog outlives the box, which is modal over it.
+CTask<> SayAndReturnTo(CDialog* dialog, int id, std::string text) {
+    co_await AfxMessageBox(std::move(text), MB_OK | MB_ICONEXCLAMATION);
+    dialog->GotoDlgCtrl(id);
+}
+
 }  // namespace
 
 void DDX_Control(CDataExchange* pDX, int id, CScrollBar& control) {
@@ -45,8 +52,7 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
     if (CountCharacters(value) > maxChars) {
         CString text;
         text.Format("Please enter no more than %d characters.", maxChars);
-        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-        pDX->m_pDlgWnd->GotoDlgCtrl(pDX->m_idLastControl);
         pDX->Fail();
+        SayAndReturnTo(pDX->m_pDlgWnd, pDX->m_idLastControl, text);
     }
 }

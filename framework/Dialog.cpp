@@ -5,6 +5,7 @@
 
 #include "framework/DataExchange.h"
 #include "framework/FrameWnd.h"
+#include "framework/ModalScope.h"
 #include "framework/ScrollBar.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
@@ -16,12 +17,18 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CView* pParent)
 
 CDialog::~CDialog() = default;
 
-int CDialog::DoModal() {
+CTask<int> CDialog::DoModal() {
     const CFrameWnd* owner = m_pParent ? m_pParent->GetParentFrame() : AfxGetMainWnd();
     m_pPeer = AfxGetPlatform().CreateDialog(*this, m_template, owner ? owner->GetPeer() : nullptr);
     if (!m_pPeer) {
-        return IDCANCEL;
+        co_return IDCANCEL;
     }
+    // Let go however the run ends: at its end, or with the handler's frame when it is abandoned.
+    const CModalScope modal;
+    struct LetGo {
+        CDialog& dialog;
+        ~LetGo() { dialog.ReleaseWindow(); }
+    } letGo{*this};
     if (OnInitDialog()) {
         const auto first = std::find_if(m_template.controls.begin(), m_template.controls.end(),
                                         [](const DialogControl& control) {
@@ -31,7 +38,12 @@ int CDialog::DoModal() {
             GotoDlgCtrl(first->id);
         }
     }
-    const int result = m_pPeer->RunModal();
+    CDialogPeer& peer = *m_pPeer;
+    const int result = co_await WhenDone<int>([&peer](CCompletion<int> done) { peer.ShowModal(std::move(done)); });
+    co_return result == IDOK ? IDOK : IDCANCEL;
+}
+
+void CDialog::ReleaseWindow() {
     m_pPeer.reset();
     // The controls are gone with the window; the scroll-bar members, which a derived dialog holds
     // and destroys before this base, are let go now, while they still live.
@@ -39,7 +51,6 @@ int CDialog::DoModal() {
         reflection.control->m_pParent = nullptr;
     }
     m_scrollBars.clear();
-    return result == IDOK ? IDOK : IDCANCEL;
 }
 
 void CDialog::EndDialog(int result) {

@@ -27,9 +27,9 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
 
-    // Makes the window, runs it in its own message loop until it ends and destroys it again;
-    // returns IDOK or IDCANCEL.
-    int DoModal();
+    // Makes the window, shows it modally until it ends and destroys it again; the task's result
+    // is IDOK or IDCANCEL. The dialog must outlive the task: the handler that awaits it holds it.
+    [[nodiscard]] CTask<int> DoModal();
     void EndDialog(int result);
 
     // Called by DoModal before the dialog shows. The base loads the controls from the members
@@ -49,7 +49,7 @@ public:
     void AttachScrollBar(int id, CScrollBar& control);
 
     const DialogTemplate& GetTemplate() const { return m_template; }
-    // The open dialog's window; null outside DoModal.
+    // The open dialog's window; null outside DoModal's run.
     CDialogPeer* GetPeer() const { return m_pPeer.get(); }
 
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
@@ -60,6 +60,8 @@ protected:
 private:
     void OnCommand(int id) override;
     void OnScroll(int id, UINT code, UINT position) override;
+    // Destroys the window and lets the scroll bars go.
+    void ReleaseWindow();
 
     const DialogTemplate& m_template;
     CView* m_pParent;

@@ -62,9 +62,10 @@ public:
     // the file this program wrote, unchanged since; it asks for a name when the file was only
     // opened, or has since been changed or replaced by someone else. When the file can no longer
     // be written it says why and offers Save As with the same name.
-    void OnFileSave();
-    // Saves to path, or first asks for a name when path is null. Returns whether it was written.
-    bool DoSave(const std::string* path);
+    CTask<> OnFileSave();
+    // Saves to path, or first asks for a name when path is null. The task's result: whether it
+    // was written.
+    CTask<bool> DoSave(const std::string* path);
     const std::string& GetPathName() const { return m_strPathName; }
     // The document's file; its title becomes the file's name.
     void SetPathName(const std::string& path);
@@ -84,6 +85,7 @@ private:
 
     // The document's stored form, made in memory so that a file is opened only to be written whole.
     std::string StoredForm();
-    // Asks for a name, offering proposedName, and saves there. Returns whether it was written.
-    bool SaveAs(const std::string& proposedName);
+    // Asks for a name, offering proposedName, and saves there. The task's result: whether it was
+    // written.
+    CTask<bool> SaveAs(std::string proposedName);
 };

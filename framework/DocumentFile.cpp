@@ -43,10 +43,9 @@ UINT CauseText(FileReason reason) {
 }
 
 // The file's name on the first line, the cause on the second.
-bool Refuse(UINT firstLine, const std::string& path, const FileOutcome& outcome) {
-    AfxMessageBox(AfxFormatString1(firstLine, ShownFileName(path)) + '\n' +
-                  AfxFormatString1(CauseText(outcome.reason), outcome.systemText));
-    return false;
+CTask<int> Refuse(UINT firstLine, const std::string& path, const FileOutcome& outcome) {
+    return AfxMessageBox(AfxFormatString1(firstLine, ShownFileName(path)) + '\n' +
+                         AfxFormatString1(CauseText(outcome.reason), outcome.systemText));
 }
 
 // The last part of path, found among its bytes: the layer's paths are UTF-8 everywhere, which
@@ -66,7 +65,8 @@ bool CDocument::OnOpenDocument(const std::string& path) {
         return false;
     }
     if (!file.outcome.Done()) {
-        return Refuse(AFX_IDP_FAILED_TO_OPEN, path, file.outcome);
+        Refuse(AFX_IDP_FAILED_TO_OPEN, path, file.outcome);
+        return false;
     }
     // The program's documents have no stored form to read back: the file is opened, not read.
     SetPathName(path);
@@ -84,50 +84,56 @@ std::string CDocument::StoredForm() {
 bool CDocument::OnSaveDocument(const std::string& path) {
     const WrittenFile written = WriteRegularFile(path, StoredForm());
     if (!written.outcome.Done()) {
-        return Refuse(AFX_IDP_FAILED_TO_SAVE, path, written.outcome);
+        Refuse(AFX_IDP_FAILED_TO_SAVE, path, written.outcome);
+        return false;
     }
     m_fileWritten = written.identity;
     return true;
 }
 
-void CDocument::OnFileSave() {
+CTask<> CDocument::OnFileSave() {
     if (!m_bPathWritten) {
-        DoSave(nullptr);
-        return;
+        co_await DoSave(nullptr);
+        co_return;
     }
     const WrittenFile written = RewriteRegularFile(m_strPathName, StoredForm(), m_fileWritten);
     if (written.outcome.Done()) {
         m_fileWritten = written.identity;
-        return;
+        co_return;
     }
     if (written.outcome.reason == FileReason::Replaced) {
         // Someone else's file is there now: ask as after Open, never offering its name.
-        DoSave(nullptr);
-        return;
+        co_await DoSave(nullptr);
+        co_return;
     }
     // The file is still the player's, only it cannot be written: say why, then let them choose
     // another place, starting from the one that failed. Cancelling changes nothing, and the next
     // Save tries the file again.
-    Refuse(AFX_IDP_FAILED_TO_SAVE, m_strPathName, written.outcome);
-    SaveAs(m_strPathName);
+    const std::string failed = m_strPathName;
+    co_await Refuse(AFX_IDP_FAILED_TO_SAVE, failed, written.outcome);
+    co_await SaveAs(failed);
 }
 
-bool CDocument::DoSave(const std::string* path) {
+CTask<bool> CDocument::DoSave(const std::string* path) {
     if (!path) {
         // Never the name of a file that was opened: the default answer must not destroy it.
-        return SaveAs(AfxLoadString(AFX_IDS_UNTITLED));
+        co_return co_await SaveAs(AfxLoadString(AFX_IDS_UNTITLED));
     }
-    if (!OnSaveDocument(*path)) {
-        return false;
+    const std::string chosen = *path;  // the caller's string need not outlive the first wait
+    if (!OnSaveDocument(chosen)) {
+        co_return false;
     }
-    SetPathName(*path);
+    SetPathName(chosen);
     m_bPathWritten = true;
-    return true;
+    co_return true;
 }
 
-bool CDocument::SaveAs(const std::string& proposedName) {
-    const std::optional<std::string> chosen = AfxPromptFileName(false, proposedName);
-    return chosen && DoSave(&*chosen);
+CTask<bool> CDocument::SaveAs(std::string proposedName) {
+    const FileName chosen = co_await AfxPromptFileName(false, std::move(proposedName));
+    if (!chosen) {
+        co_return false;
+    }
+    co_return co_await DoSave(&*chosen);
 }
 
 void CDocument::SetPathName(const std::string& path) {

@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "FrameworkStrings.h"
+#include "ModalScope.h"
 #include "Resources.h"
 
 namespace {
 
-std::optional<std::string> Cancel(const FileDialogRequest&) { return std::nullopt; }
+void Cancel(const FileDialogRequest&, CCompletion<FileName> done) { done(std::nullopt); }
 
 FileDialogHandler& CurrentHandler() {
     static FileDialogHandler handler = Cancel;
@@ -24,11 +25,13 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-std::optional<std::string> AfxPromptFileName(bool open, const std::string& proposedName) {
+CTask<FileName> AfxPromptFileName(bool open, std::string proposedName) {
+    const CModalScope modal;
     FileDialogRequest request;
     request.open = open;
     request.title = AfxLoadString(open ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE);
     request.proposedName = proposedName;
     request.filterLabel = AfxLoadString(AFX_IDS_ALLFILTER);
-    return CurrentHandler()(request);
+    co_return co_await WhenDone<FileName>(
+        [&request](CCompletion<FileName> done) { CurrentHandler()(request, std::move(done)); });
 }

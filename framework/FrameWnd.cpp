@@ -4,6 +4,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/FrameworkIds.h"
+#include "framework/ModalScope.h"
 #include "framework/Resources.h"
 #include "framework/StatusBar.h"
 #include "framework/View.h"
@@ -121,6 +122,9 @@ std::array<CCmdTarget*, 4> CFrameWnd::CommandRoute() {
 }
 
 void CFrameWnd::OnCommand(UINT id) {
+    if (AfxIsModalUp()) {
+        return;  // the window in front takes the input
+    }
     const std::array<CCmdTarget*, 4> route = CommandRoute();
     ExecuteCommand(route, id);
     // A command may have renamed the document (Open, Save).

@@ -1,14 +1,16 @@
 // The message-box seam and its fallback for a program without a window.
-#include "MessageBox.h"
+#include "framework/MessageBox.h"
 
 #include <iostream>
 #include <utility>
 
+#include "framework/ModalScope.h"
+
 namespace {
 
-int WriteToStandardError(const std::string& text, UINT) {
+void WriteToStandardError(const std::string& text, UINT, CCompletion<int> done) {
     std::cerr << text << '\n';
-    return IDOK;
+    done(IDOK);
 }
 
 MessageBoxHandler& CurrentHandler() {
@@ -18,7 +20,11 @@ MessageBoxHandler& CurrentHandler() {
 
 }  // namespace
 
-int AfxMessageBox(const std::string& text, UINT type) { return CurrentHandler()(text, type); }
+CTask<int> AfxMessageBox(std::string text, UINT type) {
+    const CModalScope modal;
+    co_return co_await WhenDone<int>(
+        [&text, type](CCompletion<int> done) { CurrentHandler()(text, type, std::move(done)); });
+}
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     if (!handler) {

@@ -5,6 +5,17 @@
 // dialog). The layer's half owns its peer and hears what happens to the window through the
 // matching events interface, which it implements. Calls go down through peers, events come up;
 // a peer never calls into the game except through its events.
+//
+// Modal windows (a dialog's ShowModal, ShowMessageBox, PromptFileName) never block the thread
+// on the layer's behalf. Each call takes a completion, which the platform calls exactly once
+// with the window's result: either before the call returns, from a modal loop of its own that
+// keeps the window's owner from taking input, or later, from its event loop, after the call has
+// returned and with the owner's input dropped until then. Either way it is called from the
+// platform's loop, never from inside a call the layer made to end the window (EndModal). Quit
+// ends every modal window: a completion still pending is then dropped, never called (dropping
+// it destroys the handlers that wait on it); one a platform's own modal loop was running may be
+// called once with the cancel result as that loop ends, before Run returns. No completion runs
+// after Run has returned.
 #pragma once
 
 #include <memory>
@@ -16,6 +27,7 @@
 #include "framework/FileDialog.h"
 #include "framework/PixelSurface.h"
 #include "framework/Resources.h"
+#include "framework/Task.h"
 #include "framework/Types.h"
 
 enum class MouseButton { Left, Right };
@@ -122,8 +134,9 @@ public:
     virtual void SetItemText(int id, const std::string& text) = 0;
     virtual std::string GetItemText(int id) const = 0;
     virtual void SetFocus(int id) = 0;
-    // Shows the dialog modally, centred over its owner, and returns EndModal's result.
-    virtual int RunModal() = 0;
+    // Shows the dialog modally, centred over its owner; done gets EndModal's result.
+    virtual void ShowModal(CCompletion<int> done) = 0;
+    // Ends the modal run with result; done is called once the platform's loop has its turn.
     virtual void EndModal(int result) = 0;
 };
 
@@ -131,8 +144,10 @@ public:
 class CPlatform {
 public:
     virtual ~CPlatform() = default;
-    // Runs the message loop until Quit; returns Quit's status.
+    // Runs the message loop until Quit; returns Quit's status. A platform whose loop cannot
+    // block (the page's) runs it from its entry point instead, and never calls Run.
     virtual int Run() = 0;
+    // Ends every loop, the modal ones too, once the event being handled is done.
     virtual void Quit(int status) = 0;
 
     // A top-level window of WindowStyles bits style, not yet shown.
@@ -140,11 +155,12 @@ public:
     // owner: the frame the dialog belongs to; null for none.
     virtual std::unique_ptr<CDialogPeer> CreateDialog(CDialogEvents& events, const DialogTemplate& dialog,
                                                       CFramePeer* owner) = 0;
-    // A modal box over owner (may be null) with an OK button and a warning icon; returns IDOK.
-    virtual int ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text,
-                               UINT type) = 0;
-    // The file dialog, modal over owner; the chosen path, or nothing when cancelled.
-    virtual std::optional<std::string> PromptFileName(CFramePeer* owner, const FileDialogRequest& request) = 0;
+    // A modal box over owner (may be null) with an OK button and a warning icon; done gets IDOK.
+    virtual void ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text,
+                                UINT type, CCompletion<int> done) = 0;
+    // The file dialog, modal over owner; done gets the chosen path, or nothing when cancelled.
+    virtual void PromptFileName(CFramePeer* owner, const FileDialogRequest& request,
+                                CCompletion<std::optional<std::string>> done) = 0;
     // Bitmap resource id as drawn for ratio (1, 2 or 3) device pixels per view pixel; empty when
     // the platform has no such drawing.
     virtual CPixels LoadBitmap(UINT id, int ratio) = 0;

@@ -6,6 +6,7 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/MessageBox.h"
+#include "framework/ModalScope.h"
 #include "framework/Resources.h"
 
 const CRuntimeClass CView::RuntimeClass{"CView", &CObject::RuntimeClass, nullptr};
@@ -62,6 +63,9 @@ void CView::PrepareSurface() {
 }
 
 void CView::OnMouseDown(MouseButton button, CPoint point) {
+    if (AfxIsModalUp()) {
+        return;  // the window in front takes the input
+    }
     if (button == MouseButton::Left) {
         OnLButtonDown(0, point);
     } else {
@@ -70,6 +74,9 @@ void CView::OnMouseDown(MouseButton button, CPoint point) {
 }
 
 void CView::OnMouseUp(MouseButton button, CPoint point) {
+    if (AfxIsModalUp()) {
+        return;
+    }
     if (button == MouseButton::Left) {
         OnLButtonUp(0, point);
     } else {

@@ -23,14 +23,20 @@ CFramePeer* MainWindowPeer() {
     return frame ? frame->GetPeer() : nullptr;
 }
 
-std::optional<std::string> PromptOnPlatform(const FileDialogRequest& request) {
-    return AfxGetPlatform().PromptFileName(MainWindowPeer(), request);
+void PromptOnPlatform(const FileDialogRequest& request, CCompletion<FileName> done) {
+    AfxGetPlatform().PromptFileName(MainWindowPeer(), request, std::move(done));
 }
 
-int BoxOnPlatform(const std::string& text, UINT type) {
+void BoxOnPlatform(const std::string& text, UINT type, CCompletion<int> done) {
     const CWinApp* app = AfxGetApp();
     const std::string caption = app ? app->GetAppName() : AfxLoadString(AFX_IDS_APP_TITLE);
-    return AfxGetPlatform().ShowMessageBox(MainWindowPeer(), caption, text, type);
+    AfxGetPlatform().ShowMessageBox(MainWindowPeer(), caption, text, type, std::move(done));
+}
+
+// The handler AfxWinInit replaced, which AfxWinTerm puts back.
+MessageBoxHandler& PreviousBox() {
+    static MessageBoxHandler previous;
+    return previous;
 }
 
 }  // namespace
@@ -100,8 +106,8 @@ void CWinApp::OnFileNew() {
     }
 }
 
-void CWinApp::OnFileOpen() {
-    if (const std::optional<std::string> path = AfxPromptFileName(true, {})) {
+CTask<> CWinApp::OnFileOpen() {
+    if (const FileName path = co_await AfxPromptFileName(true, {})) {
         OpenDocumentFile(*path);
     }
 }
@@ -117,13 +123,21 @@ CWinApp* AfxGetApp() { return g_pApp; }
 
 CFrameWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
 
+bool AfxWinInit(CWinApp& app) {
+    PreviousBox() = SetMessageBoxHandler(BoxOnPlatform);
+    return app.InitInstance();
+}
+
+void AfxWinTerm(CWinApp& app) {
+    app.ExitInstance();
+    SetMessageBoxHandler(std::move(PreviousBox()));
+}
+
 int AfxWinMain(CWinApp& app) {
-    MessageBoxHandler previousBox = SetMessageBoxHandler(BoxOnPlatform);
     int status = EXIT_FAILURE;
-    if (app.InitInstance()) {
+    if (AfxWinInit(app)) {
         status = app.Run();
     }
-    app.ExitInstance();
-    SetMessageBoxHandler(std::move(previousBox));
+    AfxWinTerm(app);
     return status;
 }

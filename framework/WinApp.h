@@ -53,7 +53,7 @@ public:
 
     CDocument* OpenDocumentFile(const std::string& path);
     void OnFileNew();
-    void OnFileOpen();
+    CTask<> OnFileOpen();
     void OnAppExit();
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 
@@ -76,3 +76,7 @@ CFrameWnd* AfxGetMainWnd();
 // InitInstance, the message loop, ExitInstance. Returns the exit status: non-zero when start-up
 // failed.
 int AfxWinMain(CWinApp& app);
+// AfxWinMain's halves, for a platform whose loop cannot block and so runs between them: the
+// boxes and InitInstance (false: end at once), then, after Quit, ExitInstance.
+bool AfxWinInit(CWinApp& app);
+void AfxWinTerm(CWinApp& app);

@@ -62,8 +62,8 @@ public:
     void OnOptionsShowActual();
     void OnUpdateOptionsShowActual(CCmdUI* pCmdUI);
     void OnUpdateOptionsSettings(CCmdUI* pCmdUI);
-    void OnOptionsBoardSize();
-    void OnOptionsMarbles();
+    CTask<> OnOptionsBoardSize();
+    CTask<> OnOptionsMarbles();
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 
     CViewDC::Bitmaps m_pBitmaps;

@@ -1,5 +1,6 @@
 // The board view's two settings commands: the Board size and Marble setup dialogs, run modally
-// between games, hand their numbers to the document on OK; Cancel changes nothing.
+// between games, hand their numbers to the document on OK; Cancel changes nothing. The dialog
+// lives in the handler's frame for as long as it is up.
 #include <array>
 
 #include "dialogs/MarbleSetupDialog.h"
@@ -7,35 +8,35 @@
 #include "model/PrismelDoc.h"
 #include "view/PrismelView.h"
 
-void CPrismelView::OnOptionsBoardSize() {
+CTask<> CPrismelView::OnOptionsBoardSize() {
     CRowColumnDialog dialog(this);
     CPrismelDoc* doc = GetDocument();
     if (!doc) {
-        return;
+        co_return;
     }
     dialog.m_strColumns.Format("%d", doc->m_nColumns);
     dialog.m_strRows.Format("%d", doc->m_nRows);
-    if (dialog.DoModal() != IDOK) {
-        return;
+    if (co_await dialog.DoModal() != IDOK) {
+        co_return;
     }
     // The document clamps, empties both boards and has the views repainted, even for the same size.
     doc->SetBoardSize(TextToInt(dialog.m_strColumns), TextToInt(dialog.m_strRows));
     FitWindowToBoard();
 }
 
-void CPrismelView::OnOptionsMarbles() {
+CTask<> CPrismelView::OnOptionsMarbles() {
     CMarbleSetupDialog dialog(this);
     CPrismelDoc* doc = GetDocument();
     if (!doc) {
-        return;
+        co_return;
     }
     std::array<int, MarbleKindCount> counts{};
     doc->GetMarbleCounts(counts);
     for (int kind = 0; kind < MarbleKindCount; ++kind) {
         dialog.CountText(kind).Format("%d", counts[kind]);
     }
-    if (dialog.DoModal() != IDOK) {
-        return;
+    if (co_await dialog.DoModal() != IDOK) {
+        co_return;
     }
     for (int kind = 0; kind < MarbleKindCount; ++kind) {
         counts[kind] = TextToInt(dialog.CountText(kind));

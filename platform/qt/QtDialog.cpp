@@ -193,15 +193,16 @@ void CQtDialog::SetFocus(int id) {
     }
 }
 
-int CQtDialog::RunModal() {
+void CQtDialog::ShowModal(CCompletion<int> done) {
     if (!m_pWindow) {
-        return IDCANCEL;
+        done(IDCANCEL);
+        return;
     }
     // Centred over the owner's whole window, its frame included, whether or not a window
     // manager draws frames; the owner is the frame that asked, whichever window is active.
     const QWidget* owner = m_pWindow->parentWidget() ? m_pWindow->parentWidget()->window() : nullptr;
     m_pWindow->move(CentredPosition(m_pWindow->size(), owner, *m_pWindow));
-    return m_pWindow->exec();
+    done(m_pWindow->exec());
 }
 
 void CQtDialog::EndModal(int result) {

@@ -48,7 +48,8 @@ public:
     void SetItemText(int id, const std::string& text) override;
     std::string GetItemText(int id) const override;
     void SetFocus(int id) override;
-    int RunModal() override;
+    // Runs the window in its own modal loop; done gets its result before this returns.
+    void ShowModal(CCompletion<int> done) override;
     void EndModal(int result) override;
 
     // Null once the owner's window has taken the dialog's with it.

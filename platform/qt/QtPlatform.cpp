@@ -29,13 +29,13 @@ std::unique_ptr<CDialogPeer> CQtPlatform::CreateDialog(CDialogEvents& events, co
     return std::make_unique<CQtDialog>(new CQtDialogWindow(events, dialog, OwnerWindow(owner)));
 }
 
-int CQtPlatform::ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text,
-                                UINT type) {
-    return ShowQtMessageBox(OwnerWindow(owner), caption, text, type);
+void CQtPlatform::ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text, UINT type,
+                                 CCompletion<int> done) {
+    done(ShowQtMessageBox(OwnerWindow(owner), caption, text, type));
 }
 
-std::optional<std::string> CQtPlatform::PromptFileName(CFramePeer* owner, const FileDialogRequest& request) {
-    return m_fileDialog.Prompt(OwnerWindow(owner), request);
+void CQtPlatform::PromptFileName(CFramePeer* owner, const FileDialogRequest& request, CCompletion<FileName> done) {
+    done(m_fileDialog.Prompt(OwnerWindow(owner), request));
 }
 
 CPixels CQtPlatform::LoadBitmap(UINT id, int ratio) {

@@ -1,6 +1,7 @@
 // The entry point of the test page: the program as the page has it, plus what the page's test
 // hook asks of it (page/testhook.js): seeding the next New, and setting a board up.
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -74,6 +75,5 @@ void HandleTestEvent(const WebEvent& event) {
 }  // namespace
 
 int main() {
-    CPrismelApp app;
-    return WebProgramMain(app, HandleTestEvent);
+    return WebProgramMain([] { return std::make_unique<CPrismelApp>(); }, HandleTestEvent);
 }

@@ -2,7 +2,7 @@
 #include "platform/web/WebDialog.h"
 
 #include "framework/FrameworkIds.h"
-#include "platform/web/WebPlatform.h"
+#include "platform/web/WebPictures.h"
 
 extern "C" {
 void prismel_dialog_base_units(int pointSize, int* out);
@@ -18,20 +18,24 @@ void prismel_modal_remove(int handle);
 int prismel_device_ratio();
 }
 
-CWebDialog::CWebDialog(CWebPlatform& platform, CDialogEvents& events, const DialogTemplate& dialogTemplate)
-    : m_platform(platform), m_events(events), m_nHandle(platform.NewModalId()) {
+CWebDialog::CWebDialog(CWebEventLoop& loop, CWebPictures& pictures, CDialogEvents& events,
+                       const DialogTemplate& dialogTemplate)
+    : m_loop(loop), m_events(events), m_nHandle(loop.NewModalId()) {
     int units[2] = {};
     prismel_dialog_base_units(dialogTemplate.pointSize, units);
     m_baseUnits = {units[0], units[1]};
     const CRect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, m_baseUnits);
     prismel_dialog_create(m_nHandle, dialogTemplate.caption, client.Width(), client.Height(),
                           dialogTemplate.pointSize);
-    CreateControls(dialogTemplate);
+    CreateControls(dialogTemplate, pictures);
 }
 
-CWebDialog::~CWebDialog() { prismel_modal_remove(m_nHandle); }
+CWebDialog::~CWebDialog() {
+    m_loop.CloseModal(m_nHandle);
+    prismel_modal_remove(m_nHandle);
+}
 
-void CWebDialog::CreateControls(const DialogTemplate& dialogTemplate) {
+void CWebDialog::CreateControls(const DialogTemplate& dialogTemplate, CWebPictures& pictures) {
     const int ratio = prismel_device_ratio();
     int index = 0;
     for (const DialogControl& control : dialogTemplate.controls) {
@@ -41,10 +45,10 @@ void CWebDialog::CreateControls(const DialogTemplate& dialogTemplate) {
                                    rect.top, rect.Width(), rect.Height(), control.style, control.image);
         if (control.kind == ControlKind::Bitmap) {
             // The board's own pictures, drawn for the screen, as the board has them.
-            CPixels picture = m_platform.LoadBitmap(control.image, ratio);
+            CPixels picture = pictures.Load(control.image, ratio);
             int drawnFor = ratio;
             if (picture.IsNull()) {
-                picture = m_platform.LoadBitmap(control.image, 1);
+                picture = pictures.Load(control.image, 1);
                 drawnFor = 1;
             }
             if (!picture.IsNull()) {
@@ -98,19 +102,20 @@ void CWebDialog::SetFocus(int id) {
     }
 }
 
-int CWebDialog::RunModal() {
-    m_result.reset();
+// The loop holds the completion with the window's handler: Quit drops them together.
+void CWebDialog::ShowModal(CCompletion<int> done) {
     prismel_modal_show(m_nHandle);
-    m_platform.RunModalLoop(m_nHandle, [this](const WebEvent& event) { Handle(event); },
-                            [this] { return m_result.has_value(); });
-    prismel_modal_hide(m_nHandle);
-    return m_result.value_or(IDCANCEL);
+    m_loop.OpenModal(m_nHandle, [this, done](const WebEvent& event) { Handle(event, done); });
 }
 
-void CWebDialog::EndModal(int result) { m_result = result; }
+void CWebDialog::EndModal(int result) { m_loop.Deliver({WebEventKind::ModalEnded, m_nHandle, result}); }
 
-void CWebDialog::Handle(const WebEvent& event) {
-    if (event.kind == WebEventKind::DialogCommand) {
+void CWebDialog::Handle(const WebEvent& event, const CCompletion<int>& done) {
+    if (event.kind == WebEventKind::ModalEnded) {
+        prismel_modal_hide(m_nHandle);
+        m_loop.CloseModal(m_nHandle);
+        m_loop.Post([done, result = event.a] { done(result); });
+    } else if (event.kind == WebEventKind::DialogCommand) {
         m_events.OnCommand(event.a);
     } else if (event.kind == WebEventKind::DialogScroll) {
         m_events.OnScroll(event.a, static_cast<UINT>(event.b), 0);

@@ -1,9 +1,10 @@
-// The frame's page parts, built from the layer's tables, and the frame's events from the queue.
+// The frame's page parts, built from the layer's tables, and the frame's events from the loop.
 #include "platform/web/WebFrame.h"
 
 #include <vector>
 
-#include "platform/web/WebPlatform.h"
+#include "platform/web/WebPictures.h"
+#include "platform/web/WebSavedFiles.h"
 #include "platform/web/WebView.h"
 
 extern "C" {
@@ -22,12 +23,13 @@ void prismel_status_set_text(int index, const char* text);
 void prismel_frame_show();
 }
 
-CWebFrame::CWebFrame(CWebPlatform& platform, CFrameEvents& events) : m_platform(platform), m_events(events) {
-    m_platform.SetFrame(this);
+CWebFrame::CWebFrame(CWebEventLoop& loop, CWebPictures& pictures, CWebSavedFiles& saved, CFrameEvents& events)
+    : m_loop(loop), m_pictures(pictures), m_saved(saved), m_events(events) {
+    m_loop.SetFrame(this);
 }
 
 CWebFrame::~CWebFrame() {
-    m_platform.SetFrame(nullptr);
+    m_loop.SetFrame(nullptr);
     prismel_menu_clear();
     prismel_keys_clear();
 }
@@ -69,15 +71,9 @@ void CWebFrame::SetStatusPanes(std::span<const CPaneLayout> panes) {
 void CWebFrame::SetPaneText(int index, const std::string& text) { prismel_status_set_text(index, text.c_str()); }
 
 std::unique_ptr<CViewPeer> CWebFrame::CreateView(CViewEvents& events) {
-    auto view = std::make_unique<CWebView>(*this, events);
+    auto view = std::make_unique<CWebView>(m_pictures, events, [this] { m_pView = nullptr; });
     m_pView = view.get();
     return view;
-}
-
-void CWebFrame::ForgetView(const CWebView* view) {
-    if (m_pView == view) {
-        m_pView = nullptr;
-    }
 }
 
 // The view always gets the whole size asked for: where the page is narrower, the view scrolls
@@ -93,7 +89,7 @@ void CWebFrame::RecalcLayout() {}
 
 void CWebFrame::Show() { prismel_frame_show(); }
 
-void CWebFrame::Handle(const WebEvent& event) {
+void CWebFrame::OnFrameEvent(const WebEvent& event) {
     switch (event.kind) {
     case WebEventKind::Command: m_events.OnCommand(static_cast<UINT>(event.a)); break;
     case WebEventKind::MenuOpen: OpenMenu(event.a); break;
@@ -122,8 +118,19 @@ void CWebFrame::OpenMenu(int popup) {
     prismel_menu_show(popup);
 }
 
-void CWebFrame::OnRatioChanged() {
-    if (m_pView) {
-        m_pView->OnRatioChanged();
+void CWebFrame::OnScreenEvent(const WebEvent& event) {
+    if (event.kind == WebEventKind::ArtworkArrived) {
+        m_pictures.Arrived(event.a);
     }
+    if (m_pView) {
+        m_pView->OnScreenChanged();
+    }
+}
+
+// The view's new size, and the downloads of files written.
+void CWebFrame::Settle() {
+    if (m_pView) {
+        m_pView->SettleSize();
+    }
+    m_saved.OfferWritten();
 }

@@ -3,14 +3,17 @@
 #pragma once
 
 #include "framework/Platform.h"
-#include "platform/web/WebEvent.h"
+#include "platform/web/WebEventLoop.h"
 
-class CWebPlatform;
+class CWebPictures;
+class CWebSavedFiles;
 class CWebView;
 
-class CWebFrame final : public CFramePeer {
+class CWebFrame final : public CFramePeer, private CWebFrameEvents {
 public:
-    CWebFrame(CWebPlatform& platform, CFrameEvents& events);
+    // The frame takes the loop's frame events while it lives; its view draws with pictures, and
+    // the files saved are offered once each event has been handled.
+    CWebFrame(CWebEventLoop& loop, CWebPictures& pictures, CWebSavedFiles& saved, CFrameEvents& events);
     ~CWebFrame() override;
     CWebFrame(const CWebFrame&) = delete;
     CWebFrame& operator=(const CWebFrame&) = delete;
@@ -27,18 +30,16 @@ public:
     void RecalcLayout() override;
     void Show() override;
 
-    // An event of the program's own loop: a menu's, a key's or the board's.
-    void Handle(const WebEvent& event);
-    void OnRatioChanged();
-    // The view says so as it goes.
-    void ForgetView(const CWebView* view);
-    CWebView* View() const { return m_pView; }
-
 private:
+    void OnFrameEvent(const WebEvent& event) override;
+    void OnScreenEvent(const WebEvent& event) override;
+    void Settle() override;
     void OpenMenu(int popup);
 
-    CWebPlatform& m_platform;
+    CWebEventLoop& m_loop;
+    CWebPictures& m_pictures;
+    CWebSavedFiles& m_saved;
     CFrameEvents& m_events;
     const MenuResource* m_pMenu = nullptr;
-    CWebView* m_pView = nullptr;
+    CWebView* m_pView = nullptr;  // the view the frame made, while it lives
 };

@@ -1,21 +1,23 @@
-// Showing the message box and waiting for its OK.
+// Showing the message box and ending it at its OK.
 #include "platform/web/WebMessageBox.h"
 
 #include "framework/FrameworkIds.h"
-#include "platform/web/WebPlatform.h"
+#include "platform/web/WebEventLoop.h"
 
 extern "C" {
 void prismel_message_box(int handle, const char* caption, const char* text);
 void prismel_modal_remove(int handle);
 }
 
-int ShowWebMessageBox(CWebPlatform& platform, const std::string& caption, const std::string& text) {
-    const int handle = platform.NewModalId();
-    bool closed = false;
+void ShowWebMessageBox(CWebEventLoop& loop, const std::string& caption, const std::string& text,
+                       CCompletion<int> done) {
+    const int handle = loop.NewModalId();
     prismel_message_box(handle, caption.c_str(), text.c_str());
-    platform.RunModalLoop(
-        handle, [&closed](const WebEvent& event) { closed = closed || event.kind == WebEventKind::BoxClosed; },
-        [&closed] { return closed; });
-    prismel_modal_remove(handle);
-    return IDOK;
+    loop.OpenModal(handle, [&loop, handle, done](const WebEvent& event) {
+        if (event.kind == WebEventKind::BoxClosed) {
+            prismel_modal_remove(handle);
+            loop.CloseModal(handle);
+            loop.Post([done] { done(IDOK); });
+        }
+    });
 }

@@ -3,7 +3,10 @@
 
 #include <string>
 
-class CWebPlatform;
+#include "framework/Task.h"
 
-// Returns IDOK once the player has closed the box.
-int ShowWebMessageBox(CWebPlatform& platform, const std::string& caption, const std::string& text);
+class CWebEventLoop;
+
+// Shows the box; done gets IDOK once the player has closed it.
+void ShowWebMessageBox(CWebEventLoop& loop, const std::string& caption, const std::string& text,
+                       CCompletion<int> done);

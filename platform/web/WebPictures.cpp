@@ -1,4 +1,4 @@
-// Fetching the artwork through the page and keeping each picture once decoded.
+// Asking the page for the artwork and keeping each picture once decoded.
 #include "platform/web/WebPictures.h"
 
 #include <cstdlib>
@@ -10,11 +10,11 @@ void prismel_fetch_artwork(int ratio);
 unsigned char* prismel_artwork_bytes(unsigned id, int ratio, int* size);
 }
 
-void CWebPictures::EnsureRatio(int ratio) {
-    for (const int wanted : {1, ratio}) {
-        if (wanted >= 1 && wanted <= 3 && m_fetched.insert(wanted).second) {
-            prismel_fetch_artwork(wanted);
-        }
+bool CWebPictures::Has(int ratio) const { return ratio < 1 || ratio > 3 || m_arrived.contains(ratio); }
+
+void CWebPictures::Fetch(int ratio) {
+    if (!Has(ratio) && m_asked.insert(ratio).second) {
+        prismel_fetch_artwork(ratio);
     }
 }
 

@@ -1,12 +1,16 @@
-// Starting the program on the page.
+// Starting the program on the page and handing it the page's events.
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "platform/web/WebEvent.h"
 
 class CWinApp;
 
-// Runs app on the page's platform until it quits. testEvents, when given, takes the test page's
-// own events in the program's loop.
-int WebProgramMain(CWinApp& app, std::function<void(const WebEvent&)> testEvents = {});
+// Makes the platform and returns at once; once the artwork for the screen has come, the page
+// starts the program (makeApp) and hands it its events one at a time. testEvents, when given,
+// takes the test page's own events. When the program quits, its windows go and the page says
+// that the game has ended.
+int WebProgramMain(std::function<std::unique_ptr<CWinApp>()> makeApp,
+                   std::function<void(const WebEvent&)> testEvents = {});

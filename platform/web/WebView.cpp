@@ -2,11 +2,11 @@
 #include "platform/web/WebView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/PixelSurface.h"
 #include "platform/web/WebCanvasPixels.h"
-#include "platform/web/WebFrame.h"
-#include "platform/web/WebPlatform.h"
+#include "platform/web/WebPictures.h"
 
 extern "C" {
 int prismel_device_ratio();
@@ -15,10 +15,20 @@ void prismel_present(const std::uint32_t* rgba, int left, int top, int width, in
                      int stride, int ratio, int surfaceWidth, int surfaceHeight);
 }
 
-CWebView::CWebView(CWebFrame& frame, CViewEvents& events)
-    : m_frame(frame), m_events(events), m_nRatio(prismel_device_ratio()) {}
+CWebView::CWebView(CWebPictures& pictures, CViewEvents& events, std::function<void()> gone)
+    : m_pictures(pictures), m_events(events), m_gone(std::move(gone)) {
+    const int ratio = prismel_device_ratio();
+    m_nRatio = m_pictures.Has(ratio) ? ratio : 1;
+    if (ratio != m_nRatio) {
+        m_pictures.Fetch(ratio);
+    }
+}
 
-CWebView::~CWebView() { m_frame.ForgetView(this); }
+CWebView::~CWebView() {
+    if (m_gone) {
+        m_gone();
+    }
+}
 
 // As a desktop window's resizes come as one message once the program is idle, the view hears
 // of its new size once the event that changed it has been handled; by then the program has
@@ -31,9 +41,12 @@ void CWebView::SetClientSize(CSize size) {
     }
 }
 
-void CWebView::OnRatioChanged() {
+void CWebView::OnScreenChanged() {
     const int ratio = prismel_device_ratio();
-    static_cast<CWebPlatform&>(AfxGetPlatform()).Pictures().EnsureRatio(ratio);
+    if (!m_pictures.Has(ratio)) {
+        m_pictures.Fetch(ratio);
+        return;
+    }
     m_nRatio = ratio;
     // The canvas keeps its device pixels: its size on the page follows the new ratio too.
     m_bCanvasStale = m_bSizePending = true;

@@ -3,16 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framework/Platform.h"
 #include "platform/web/WebEvent.h"
 
-class CWebFrame;
+class CWebPictures;
 
 class CWebView final : public CViewPeer {
 public:
-    CWebView(CWebFrame& frame, CViewEvents& events);
+    // pictures: the artwork, which must be here for a ratio before the view draws at it. gone
+    // is called as the view goes.
+    CWebView(CWebPictures& pictures, CViewEvents& events, std::function<void()> gone);
     ~CWebView() override;
     CWebView(const CWebView&) = delete;
     CWebView& operator=(const CWebView&) = delete;
@@ -24,17 +27,18 @@ public:
     void SetClientSize(CSize size);
     // Gives the view the size it was last set to, unless it has drawn itself whole at it since.
     void SettleSize();
-    // The screen's ratio changed: the artwork for it comes first, then the view redraws.
-    void OnRatioChanged();
+    // The screen's ratio changed, or artwork came: once the artwork for the screen's ratio is
+    // here, the view takes that ratio and redraws; until then it keeps the one it has.
+    void OnScreenChanged();
     void OnMouse(const WebEvent& event);
-    const CPixelSurface& Surface() const { return m_events.Pixels(); }
 
 private:
     // Sizes the canvas, when the view's size or ratio changed since it was last sized.
     void SizeCanvas();
 
-    CWebFrame& m_frame;
+    CWebPictures& m_pictures;
     CViewEvents& m_events;
+    std::function<void()> m_gone;
     CSize m_client;
     int m_nRatio = 1;
     bool m_bCanvasStale = false;

@@ -1,15 +1,18 @@
 // The calls the program makes into the page, each handed to the page's part that does it
 // (page/*.js). Strings cross as UTF-8 pointers, pixels as pointers into the heap.
 mergeInto(LibraryManager.library, {
-  // The one call that suspends the program: it resumes with the page's next event.
-  prismel_wait_event: function (out) {
-    return Asyncify.handleAsync(function () {
-      return PrismelQueue.take().then(function (event) { HEAP32.set(event, out >> 2); });
+  // The program starts once the pictures for the screen (and the 1x ones) are here; from then on
+  // the queue hands it the page's events.
+  prismel_start_when_ready: function (ratio) {
+    Promise.all([PrismelArtwork.fetch(1), PrismelArtwork.fetch(ratio)]).then(function () {
+      Module['_prismel_start'](ratio);
+      PrismelQueue.start();
     });
   },
+  prismel_program_ended: function (caption) { PrismelEnded.show(UTF8ToString(caption)); },
 
   prismel_fetch_artwork: function (ratio) {
-    return Asyncify.handleAsync(function () { return PrismelArtwork.fetch(ratio); });
+    PrismelArtwork.fetch(ratio).then(function () { PrismelQueue.push(PrismelEvent.ArtworkArrived, 0, ratio); });
   },
   prismel_artwork_bytes__deps: ['malloc'],
   prismel_artwork_bytes: function (id, ratio, size) {

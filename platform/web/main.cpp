@@ -1,9 +1,10 @@
-// The program's entry point on the page. The application object lives on main's stack, so that
-// its windows go while the platform still runs.
+// The program's entry point on the page. The application object is made once the page has its
+// artwork, and lives until the program quits.
+#include <memory>
+
 #include "app/PrismelApp.h"
 #include "platform/web/WebProgramMain.h"
 
 int main() {
-    CPrismelApp app;
-    return WebProgramMain(app);
+    return WebProgramMain([] { return std::make_unique<CPrismelApp>(); });
 }

@@ -92,9 +92,10 @@ void CWin32Dialog::SetFocus(int id) {
     }
 }
 
-int CWin32Dialog::RunModal() {
+void CWin32Dialog::ShowModal(CCompletion<int> done) {
     if (!m_hWnd) {
-        return IDCANCEL;
+        done(IDCANCEL);
+        return;
     }
     m_bEnded = false;
     m_nResult = IDCANCEL;
@@ -107,7 +108,7 @@ int CWin32Dialog::RunModal() {
         ::EnableWindow(m_hOwner, TRUE);
     }
     ::ShowWindow(m_hWnd, SW_HIDE);
-    return quit ? IDCANCEL : m_nResult;
+    done(quit ? IDCANCEL : m_nResult);
 }
 
 void CWin32Dialog::EndModal(int result) {

@@ -19,7 +19,8 @@ public:
     void SetItemText(int id, const std::string& text) override;
     std::string GetItemText(int id) const override;
     void SetFocus(int id) override;
-    int RunModal() override;
+    // Runs the window in its own message loop; done gets its result before this returns.
+    void ShowModal(CCompletion<int> done) override;
     void EndModal(int result) override;
 
     // Null when the template is not in the resource script.

@@ -43,13 +43,14 @@ std::unique_ptr<CDialogPeer> CWin32Platform::CreateDialog(CDialogEvents& events,
 }
 
 // The program's boxes only ever warn: every type shows the warning icon and OK.
-int CWin32Platform::ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text, UINT) {
+void CWin32Platform::ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text, UINT,
+                                    CCompletion<int> done) {
     ::MessageBoxW(OwnerWindow(owner), Widen(text).c_str(), Widen(caption).c_str(), MB_OK | MB_ICONWARNING);
-    return IDOK;
+    done(IDOK);
 }
 
-std::optional<std::string> CWin32Platform::PromptFileName(CFramePeer* owner, const FileDialogRequest& request) {
-    return PromptWin32FileName(OwnerWindow(owner), request);
+void CWin32Platform::PromptFileName(CFramePeer* owner, const FileDialogRequest& request, CCompletion<FileName> done) {
+    done(PromptWin32FileName(OwnerWindow(owner), request));
 }
 
 CPixels CWin32Platform::LoadBitmap(UINT id, int ratio) { return LoadBitmapResource(id, ratio); }

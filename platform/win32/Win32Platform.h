@@ -18,8 +18,10 @@ public:
     std::unique_ptr<CFramePeer> CreateFrame(CFrameEvents& events, UINT style) override;
     std::unique_ptr<CDialogPeer> CreateDialog(CDialogEvents& events, const DialogTemplate& dialog,
                                               CFramePeer* owner) override;
-    int ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text,
-                       UINT type) override;
-    std::optional<std::string> PromptFileName(CFramePeer* owner, const FileDialogRequest& request) override;
+    // Each in its own modal loop: done is called before the call returns.
+    void ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text, UINT type,
+                        CCompletion<int> done) override;
+    void PromptFileName(CFramePeer* owner, const FileDialogRequest& request,
+                        CCompletion<FileName> done) override;
     CPixels LoadBitmap(UINT id, int ratio) override;
 };

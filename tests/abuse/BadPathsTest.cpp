@@ -27,6 +27,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
+#include "tests/support/Completions.h"
 #include "tests/abuse/ChildProcess.h"
 #include "tests/support/DocSnapshot.h"
 #include "tests/support/TempDir.h"
@@ -176,16 +177,16 @@ void MakeReadOnly(const std::string& mountPoint) {
 class BadPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT) {
+        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
             messages.push_back(text);
-            return IDOK;
+            done(IDOK);
         });
-        m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request) {
+        m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request, CCompletion<FileName> done) {
             requests.push_back(request);
             if (afterDialog) {
                 afterDialog();
             }
-            return answer;
+            done(answer);
         });
         doc.SetRandomEngine(std::mt19937(11));
         doc.OnNewGame();
@@ -431,7 +432,7 @@ TEST_F(BadPathTest, SaveIntoAFolderRemovedAfterTheDialogClosedIsReportedAndMakes
     afterDialog = [this] { fs::remove(dir / "chosen"); };
     const std::string game = Snapshot(doc);
 
-    EXPECT_FALSE(doc.DoSave(nullptr));
+    EXPECT_FALSE(Finished(doc.DoSave(nullptr)));
 
     EXPECT_EQ(messages, std::vector{Refusal("save", path, NoFolder)});
     EXPECT_TRUE(Tree(dir.Path()).empty());
@@ -440,7 +441,7 @@ TEST_F(BadPathTest, SaveIntoAFolderRemovedAfterTheDialogClosedIsReportedAndMakes
     messages.clear();
     answer = dir / "saved";
     afterDialog = nullptr;
-    EXPECT_TRUE(doc.DoSave(nullptr));
+    EXPECT_TRUE(Finished(doc.DoSave(nullptr)));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Tree(dir.Path()), std::set<std::string>{"saved"});
 }

@@ -21,6 +21,7 @@
 #include "framework/MessageBox.h"
 #include "framework/RegularFile.h"
 #include "framework/ShownFileName.h"
+#include "tests/support/Completions.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -61,9 +62,9 @@ private:
 class WriteFailureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT) {
+        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
             messages.push_back(text);
-            return IDOK;
+            done(IDOK);
         });
     }
     void TearDown() override { SetMessageBoxHandler(std::move(m_previousBox)); }
@@ -82,7 +83,7 @@ TEST_F(WriteFailureTest, FailedWriteOfANewFileIsReportedAndLeavesNoFile) {
     {
         const FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.Active());
-        saved = doc.DoSave(&path);
+        saved = Finished(doc.DoSave(&path));
     }
 
     EXPECT_FALSE(saved);
@@ -101,7 +102,7 @@ TEST_F(WriteFailureTest, FailedWriteOverAnExistingFileIsReported) {
     {
         const FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.Active());
-        saved = doc.DoSave(&path);
+        saved = Finished(doc.DoSave(&path));
     }
 
     EXPECT_FALSE(saved);

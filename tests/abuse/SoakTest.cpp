@@ -59,10 +59,10 @@ public:
     void SetUp() override {
         // The platform's real modal box, which the player closes; the fixture's capture puts
         // back the handler it replaced.
-        SetMessageBoxHandler([](const std::string& text, UINT type) {
+        SetMessageBoxHandler([](const std::string& text, UINT type, CCompletion<int> done) {
             CFrameWnd* frame = AfxGetMainWnd();
-            return AfxGetPlatform().ShowMessageBox(frame ? frame->GetPeer() : nullptr, AfxGetApp()->GetAppName(),
-                                                   text, type);
+            AfxGetPlatform().ShowMessageBox(frame ? frame->GetPeer() : nullptr, AfxGetApp()->GetAppName(), text, type,
+                                            std::move(done));
         });
         m_seed = static_cast<unsigned>(Setting("seed", "PRISMEL_SOAK_SEED", DefaultSeed));
         m_random.seed(m_seed);

@@ -21,9 +21,9 @@ protected:
     };
 
     void SetUp() override {
-        m_previousHandler = SetMessageBoxHandler([this](const std::string& text, UINT type) {
+        m_previousHandler = SetMessageBoxHandler([this](const std::string& text, UINT type, CCompletion<int> done) {
             m_messages.push_back({text, type});
-            return IDOK;
+            done(IDOK);
         });
         m_doc.AddView(&m_view);
     }

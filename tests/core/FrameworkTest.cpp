@@ -9,6 +9,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/Document.h"
 #include "framework/MessageBox.h"
+#include "tests/support/Completions.h"
 #include "tests/core/FakeView.h"
 
 namespace {
@@ -158,29 +159,29 @@ TEST(CommandRouting, WithoutAnEnablingHandlerACommandIsEnabledExactlyWhenHandled
 TEST(MessageBoxSeam, AHandlerReceivesTheTextAndTypeAndCanBeRestored) {
     std::string seen;
     UINT seenType = 99;
-    MessageBoxHandler previous = SetMessageBoxHandler([&](const std::string& text, UINT type) {
+    MessageBoxHandler previous = SetMessageBoxHandler([&](const std::string& text, UINT type, CCompletion<int> done) {
         seen = text;
         seenType = type;
-        return IDCANCEL;
+        done(IDCANCEL);
     });
 
-    EXPECT_EQ(AfxMessageBox("hello"), IDCANCEL);
+    EXPECT_EQ(Finished(AfxMessageBox("hello")), IDCANCEL);
     EXPECT_EQ(seen, "hello");
     EXPECT_EQ(seenType, MB_OK);
 
     SetMessageBoxHandler(previous);
     seen.clear();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(AfxMessageBox("to the console"), IDOK);
+    EXPECT_EQ(Finished(AfxMessageBox("to the console")), IDOK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "to the console\n");
     EXPECT_TRUE(seen.empty());
 }
 
 TEST(MessageBoxSeam, AnEmptyHandlerRestoresTheDefault) {
-    SetMessageBoxHandler([](const std::string&, UINT) { return IDCANCEL; });
+    SetMessageBoxHandler([](const std::string&, UINT, CCompletion<int> done) { done(IDCANCEL); });
     SetMessageBoxHandler(nullptr);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(AfxMessageBox("x"), IDOK);
+    EXPECT_EQ(Finished(AfxMessageBox("x")), IDOK);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "x\n");
 }
 

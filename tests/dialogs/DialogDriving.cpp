@@ -10,6 +10,7 @@
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtTestAccess.h"
 #include "tests/dialogs/MenuChoice.h"
+#include "tests/support/Completions.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ int RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
             whileOpen();
         }))
         .ForbidOthers();
-    return dialog.DoModal();
+    const CTask<int> run = dialog.DoModal();
+    return Finished(run);
 }
 
 QWidget* DialogItem(const QWidget& dialog, int id) {

@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 5;
     QTimer::singleShot(seconds * 1000, &app, [&] { dialog->EndDialog(IDCANCEL); });
-    const int result = dialog->DoModal();
+    // The Qt platform runs the dialog before DoModal returns: the task has finished.
+    const int result = dialog->DoModal().Result();
     std::printf("%s\n", result == IDOK ? "IDOK" : "IDCANCEL");
     dialog.reset();
     AfxSetPlatform(nullptr);

@@ -17,6 +17,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTestAccess.h"
 #include "tests/qt/QtFakes.h"
+#include "tests/support/Completions.h"
 #include "tests/support/QtInput.h"
 
 namespace {
@@ -67,7 +68,8 @@ protected:
         return peer;
     }
 
-    // Runs the dialog modally, doing what once it shows; returns RunModal's result.
+    // Runs the dialog modally, doing what once it shows; returns the result its completion got,
+    // which the platform calls before ShowModal returns.
     int RunWhileShown(CDialogPeer& peer, std::function<void(QDialog&)> what) {
         QTimer::singleShot(0, [&peer, what] {
             QDialog* dialog = QtDialogWidget(&peer);
@@ -79,7 +81,9 @@ protected:
                 peer.EndModal(-5);  // the test's actions did not end it
             }
         });
-        return peer.RunModal();
+        int result = 0;
+        peer.ShowModal(StoreIn(result));
+        return result;
     }
 
     CQtPlatform platform;

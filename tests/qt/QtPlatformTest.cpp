@@ -17,6 +17,7 @@
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTestAccess.h"
 #include "tests/qt/QtFakes.h"
+#include "tests/support/Completions.h"
 
 namespace {
 
@@ -74,7 +75,9 @@ TEST_F(QtModalBoxTest, TheMessageBoxWarnsInPlainTextOverItsOwner) {
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         box->accept();
     });
-    EXPECT_EQ(platform.ShowMessageBox(frame.get(), "Caption", "<b>not bold</b>", MB_OK | MB_ICONEXCLAMATION), IDOK);
+    int result = 0;
+    platform.ShowMessageBox(frame.get(), "Caption", "<b>not bold</b>", MB_OK | MB_ICONEXCLAMATION, StoreIn(result));
+    EXPECT_EQ(result, IDOK);
 }
 
 TEST_F(QtModalBoxTest, OneFileDialogServesEveryPromptAndForgetsTheLastOnesName) {
@@ -104,11 +107,11 @@ TEST_F(QtModalBoxTest, OneFileDialogServesEveryPromptAndForgetsTheLastOnesName) 
         });
     };
     answer(true);
-    const std::optional<std::string> saved =
-        platform.PromptFileName(frame.get(), {false, "Save As", "game.prm", "All Files (*.*)"});
+    FileName saved;
+    platform.PromptFileName(frame.get(), {false, "Save As", "game.prm", "All Files (*.*)"}, StoreIn(saved));
     answer(false);
-    const std::optional<std::string> opened =
-        platform.PromptFileName(frame.get(), {true, "Open", "", "All Files (*.*)"});
+    FileName opened = std::string("not asked");
+    platform.PromptFileName(frame.get(), {true, "Open", "", "All Files (*.*)"}, StoreIn(opened));
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].dialog, seen[1].dialog);

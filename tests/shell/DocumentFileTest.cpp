@@ -21,13 +21,13 @@ namespace {
 class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT) {
+        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
             messages.push_back(text);
-            return IDOK;
+            done(IDOK);
         });
-        m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request) {
+        m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request, CCompletion<FileName> done) {
             requests.push_back(request);
-            return answer;
+            done(answer);
         });
     }
     void TearDown() override {

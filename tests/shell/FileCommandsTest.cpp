@@ -255,7 +255,7 @@ TEST_F(FileCommandsTest, FileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
     const std::string path = dir / "no-such-folder/saved";
     // The toolkit's dialog would not accept a folder that does not exist; answer for it.
     const FileDialogHandler previous =
-        SetFileDialogHandler([&](const FileDialogRequest&) { return std::optional(path); });
+        SetFileDialogHandler([&](const FileDialogRequest&, CCompletion<FileName> done) { done(path); });
 
     Press(Qt::Key_S, Qt::ControlModifier);
     SetFileDialogHandler(previous);

@@ -11,6 +11,7 @@
 #include "framework/StatusBar.h"
 #include "res/PrismelResources.h"
 #include "res/resource.h"
+#include "tests/support/Completions.h"
 #include "tests/support/DocSnapshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ModalDriver.h"
@@ -217,7 +218,7 @@ TEST_F(QtProgramTest, MessageBoxIsModalWithAWarningIconAnOkButtonAndTheProgramsN
     int answer = 0;
     QObject whileThisTestRuns;
     QTimer::singleShot(0, &whileThisTestRuns, [&answer] {
-        answer = AfxMessageBox("Three <b>wrong</b> positions.", MB_OK);
+        answer = Finished(AfxMessageBox("Three <b>wrong</b> positions.", MB_OK));
         AfxGetPlatform().Quit(0);
     });
 

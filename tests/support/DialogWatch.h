@@ -45,12 +45,12 @@ public:
         m_open.push_back(peer.get());
         return std::make_unique<Watched>(*this, std::move(peer));
     }
-    int ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text,
-                       UINT type) override {
-        return m_inner.ShowMessageBox(owner, caption, text, type);
+    void ShowMessageBox(CFramePeer* owner, const std::string& caption, const std::string& text, UINT type,
+                        CCompletion<int> done) override {
+        m_inner.ShowMessageBox(owner, caption, text, type, std::move(done));
     }
-    std::optional<std::string> PromptFileName(CFramePeer* owner, const FileDialogRequest& request) override {
-        return m_inner.PromptFileName(owner, request);
+    void PromptFileName(CFramePeer* owner, const FileDialogRequest& request, CCompletion<FileName> done) override {
+        m_inner.PromptFileName(owner, request, std::move(done));
     }
     CPixels LoadBitmap(UINT id, int ratio) override { return m_inner.LoadBitmap(id, ratio); }
 
@@ -68,7 +68,7 @@ private:
         void SetItemText(int id, const std::string& text) override { m_peer->SetItemText(id, text); }
         std::string GetItemText(int id) const override { return m_peer->GetItemText(id); }
         void SetFocus(int id) override { m_peer->SetFocus(id); }
-        int RunModal() override { return m_peer->RunModal(); }
+        void ShowModal(CCompletion<int> done) override { m_peer->ShowModal(std::move(done)); }
         void EndModal(int result) override { m_peer->EndModal(result); }
 
     private:

@@ -1,8 +1,15 @@
 // A platform without a toolkit for tests of the portable layer: its peers keep what they are told
 // in plain members, and a test plays the player by calling the events they were given.
+//
+// Its modal windows end in one of two ways. By default each runs as in a modal loop of its own:
+// the dialog's player (whileDialogOpen) acts before ShowModal returns, a box is closed with OK
+// and a prompt cancelled at once. With answerLater, as on the page: every modal call returns at
+// once with its window still up, and the test ends it (CloseBox, AnswerPrompt, the dialog's
+// events); what a window's end owes is done when the test gives the loop its turn (RunLoop).
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,6 +76,8 @@ public:
     bool shown = false;
 };
 
+class FakePlatform;
+
 class FakeDialogPeer : public CDialogPeer {
 public:
     FakeDialogPeer(CDialogEvents& dialogEvents, const DialogTemplate& made)
@@ -89,12 +98,11 @@ public:
     std::string GetItemText(int id) const override { return HasItem(id) ? texts.at(id) : std::string(); }
     void SetFocus(int id) override { focus = id; }
     // The player's turn: whileOpen acts through the events, which end the dialog.
-    int RunModal() override;
-    void EndModal(int value) override {
-        result = value;
-        ended = true;
-    }
+    void ShowModal(CCompletion<int> done) override;
+    void EndModal(int value) override;
+    ~FakeDialogPeer() override;
 
+    FakePlatform* platform = nullptr;  // the one that made it
     CDialogEvents& events;
     const DialogTemplate& dialog;
     std::map<int, std::string> texts;
@@ -111,9 +119,18 @@ public:
     FakePlatform& operator=(const FakePlatform&) = delete;
 
     int Run() override { return quitStatus; }
+    // Every pending window ends with the loop: its completion is dropped, never called.
     void Quit(int status) override {
         quitStatus = status;
         quit = true;
+        auto boxesLeft = std::move(pendingBoxes);
+        auto promptsLeft = std::move(pendingPrompts);
+        auto dialogsLeft = std::move(shownDialogs);
+        auto postedLeft = std::move(posted);
+        pendingBoxes.clear();
+        pendingPrompts.clear();
+        shownDialogs.clear();
+        posted.clear();
     }
     std::unique_ptr<CFramePeer> CreateFrame(CFrameEvents& events, UINT windowStyle) override {
         style = windowStyle;
@@ -124,14 +141,26 @@ public:
     std::unique_ptr<CDialogPeer> CreateDialog(CDialogEvents& events, const DialogTemplate& dialog,
                                               CFramePeer* owner) override {
         dialogOwner = owner;
-        return std::make_unique<FakeDialogPeer>(events, dialog);
+        auto peer = std::make_unique<FakeDialogPeer>(events, dialog);
+        peer->platform = this;
+        return peer;
     }
-    int ShowMessageBox(CFramePeer*, const std::string&, const std::string& text, UINT) override {
+    void ShowMessageBox(CFramePeer*, const std::string&, const std::string& text, UINT,
+                        CCompletion<int> done) override {
         boxes.push_back(text);
-        return IDOK;
+        if (answerLater) {
+            pendingBoxes.push_back(std::move(done));
+        } else {
+            done(IDOK);
+        }
     }
-    std::optional<std::string> PromptFileName(CFramePeer*, const FileDialogRequest&) override {
-        return std::nullopt;
+    void PromptFileName(CFramePeer*, const FileDialogRequest& request, CCompletion<FileName> done) override {
+        prompts.push_back(request);
+        if (answerLater) {
+            pendingPrompts.push_back(std::move(done));
+        } else {
+            done(std::nullopt);
+        }
     }
     // Every bitmap is a single colour made from its id, drawn at any ratio.
     CPixels LoadBitmap(UINT id, int ratio) override;
@@ -139,20 +168,74 @@ public:
     // What the open dialog's player does; it must end the dialog through the peer's events.
     std::function<void(FakeDialogPeer&)> whileDialogOpen;
 
+    // With answerLater: the box up front closes with OK, the oldest prompt gets answer, each
+    // once the loop has its turn; RunLoop gives it that turn.
+    void CloseBox() {
+        Post([done = TakeFront(pendingBoxes)] { done(IDOK); });
+        RunLoop();
+    }
+    void AnswerPrompt(FileName answer) {
+        Post([done = TakeFront(pendingPrompts), answer] { done(answer); });
+        RunLoop();
+    }
+    void RunLoop() {
+        while (!posted.empty() && !quit) {
+            const std::function<void()> next = TakeFront(posted);
+            next();
+        }
+    }
+    void Post(std::function<void()> work) { posted.push_back(std::move(work)); }
+    // The modal windows pending, as answerLater leaves them.
+    std::size_t Pending() const { return pendingBoxes.size() + pendingPrompts.size() + shownDialogs.size(); }
+
     FakeFramePeer* frame = nullptr;
     CFramePeer* dialogOwner = nullptr;
     UINT style = 0;
     std::vector<std::string> boxes;
+    std::vector<FileDialogRequest> prompts;
     int quitStatus = 0;
     bool quit = false;
+    bool answerLater = false;
+    std::deque<CCompletion<int>> pendingBoxes;
+    std::deque<CCompletion<FileName>> pendingPrompts;
+    std::map<FakeDialogPeer*, CCompletion<int>> shownDialogs;  // with answerLater
+    std::deque<std::function<void()>> posted;
+
+private:
+    template <class T>
+    static T TakeFront(std::deque<T>& queue) {
+        T front = std::move(queue.front());
+        queue.pop_front();
+        return front;
+    }
 };
 
-inline int FakeDialogPeer::RunModal() {
-    auto* platform = dynamic_cast<FakePlatform*>(&AfxGetPlatform());
+inline void FakeDialogPeer::ShowModal(CCompletion<int> done) {
+    if (platform && platform->answerLater) {
+        platform->shownDialogs[this] = std::move(done);
+        return;
+    }
     if (platform && platform->whileDialogOpen) {
         platform->whileDialogOpen(*this);
     }
-    return ended ? result : IDCANCEL;
+    done(ended ? result : IDCANCEL);
+}
+
+inline void FakeDialogPeer::EndModal(int value) {
+    result = value;
+    ended = true;
+    if (platform && platform->answerLater) {
+        if (const auto shown = platform->shownDialogs.find(this); shown != platform->shownDialogs.end()) {
+            platform->Post([done = shown->second, value] { done(value); });
+            platform->shownDialogs.erase(shown);
+        }
+    }
+}
+
+inline FakeDialogPeer::~FakeDialogPeer() {
+    if (platform) {
+        platform->shownDialogs.erase(this);
+    }
 }
 
 inline CPixels FakePlatform::LoadBitmap(UINT id, int ratio) {

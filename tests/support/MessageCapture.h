@@ -11,9 +11,9 @@
 class MessageCapture {
 public:
     MessageCapture()
-        : m_previous(SetMessageBoxHandler([this](const std::string& text, UINT) {
+        : m_previous(SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
               m_texts.push_back(text);
-              return IDOK;
+              done(IDOK);
           })) {}
     ~MessageCapture() { SetMessageBoxHandler(std::move(m_previous)); }
     MessageCapture(const MessageCapture&) = delete;

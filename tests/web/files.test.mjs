@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { gamePages, newGame } from './support/fixture.mjs';
 import { canvasPixels, cellAt, click, leftPort } from './support/board.mjs';
-import { messageBox } from './support/dialogs.mjs';
+import { messageBox, readMessageBox } from './support/dialogs.mjs';
 import { describeDifference } from './support/pixels.mjs';
 
 const pages = gamePages();
@@ -76,4 +76,53 @@ test('Save after Open never offers the opened file\'s name back', async (t) => {
   await page.waitForTimeout(300);
   const offered = await save(page);
   assert.equal(offered.name, 'Untitled', 'Save would write over the file it only opened');
+});
+
+// What the page holds after a garbage collection: its script's heap and the memory behind its
+// typed arrays, where the page's file system keeps a file's bytes.
+async function heldBytes(page, cdp) {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const usage = await cdp.send('Runtime.getHeapUsage');
+  assert.equal(typeof usage.backingStorageSize, 'number', 'the browser does not report typed arrays\' memory');
+  return usage.usedSize + usage.backingStorageSize;
+}
+
+const MiB = 1024 * 1024;
+
+test('Open keeps nothing of a file once it has opened it, however large', async (t) => {
+  const { page } = await pages.open(t);
+  const cdp = await page.context().newCDPSession(page);
+  const before = await heldBytes(page, cdp);
+  for (const n of [1, 2, 3]) {
+    await open(page, [{ name: `large-${n}`, buffer: Buffer.alloc(30 * MiB, n) }]);
+    await page.waitForFunction(() => PrismelModal.top() === null);
+  }
+  assert.deepEqual(await page.evaluate(() => FS.readdir('/picked').filter((name) => name[0] !== '.')), [],
+    'opened files stay in the page\'s file system');
+  const kept = (await heldBytes(page, cdp)) - before;
+  assert.ok(kept < 20 * MiB, `three 30 MiB files opened left ${(kept / MiB).toFixed(1)} MiB behind`);
+});
+
+// The page's file system refuses the picked file (here: no room for it). The prompt ends, the
+// framework's box says why, and the page goes on: the board takes marks, and Open works again.
+test('a file the page cannot store ends the prompt with a box that says why, and the page goes on', async (t) => {
+  const { page } = await pages.open(t);
+  await playALittle(page);
+  await page.evaluate(() => {
+    const write = FS.writeFile;
+    FS.writeFile = function () {
+      FS.writeFile = write;
+      throw new FS.ErrnoError(51);  // ENOSPC
+    };
+  });
+  await open(page, [{ name: 'no-room', buffer: Buffer.from('a game') }]);
+  assert.deepEqual(await readMessageBox(page),
+    { caption: 'Prismel', text: 'Cannot open "no-room".\nNo space left on device.' });
+  await page.waitForFunction(() => PrismelModal.top() === null && !document.getElementById('frame').inert);
+  const before = await canvasPixels(page);
+  await click(page, 'left', cellAt(2, 2));
+  assert.notEqual(describeDifference(before, await canvasPixels(page)), null, 'the board took no mark after the failure');
+  await open(page, [{ name: 'fits', buffer: Buffer.from('a game') }]);
+  await page.waitForFunction(() => PrismelModal.top() === null);
+  assert.equal(await messageBox(page).count(), 0, 'the second Open said something');
 });

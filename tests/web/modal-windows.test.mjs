@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { gamePages, newGame } from './support/fixture.mjs';
+import { waitForBoard } from './support/browser.mjs';
 import { choose, menuTitle, openPopup } from './support/menus.mjs';
 import { boardPoint, canvasPixels, cellAt } from './support/board.mjs';
 import { control, dialog, dialogCaption, IDOK, messageBox, readMessageBox } from './support/dialogs.mjs';
@@ -65,4 +66,24 @@ test('the verdict box is modal too: the game it ends takes no mark while it is u
     { caption: 'Prismel', text: 'You failed to solve the puzzle with 8 wrong positions.' });
   assert.equal(await messageBox(page).filter({ visible: true }).count(), 0, 'a second box');
   assert.equal(describeDifference(before, await canvasPixels(page)), null, 'a cell was marked behind the box');
+});
+
+// After File > Exit the program has gone: the page says so over the board, which takes nothing
+// more, and starts a new game when asked.
+test('Exit says the game has ended, takes nothing more, and starts again when asked', async (t) => {
+  const { page } = await pages.open(t);
+  await newGame(page, 5);
+  await choose(page, 'File', 'Exit');
+  const notice = page.getByRole('alertdialog');
+  await notice.waitFor();
+  assert.equal((await notice.locator('.message-text').textContent()).trim(), 'The game has ended.');
+  assert.equal(await page.locator('#frame').evaluate((frame) => frame.inert), true, 'the board behind is live');
+  const again = notice.getByRole('button', { name: 'Start again' });
+  assert.equal(await page.evaluate(() => document.activeElement?.textContent), 'Start again');
+  await again.click();
+  await page.waitForFunction(() => !document.querySelector('[role=alertdialog]') && !document.getElementById('frame').hidden
+    && !document.getElementById('frame').inert);
+  await waitForBoard(page);
+  await choose(page, 'Help', 'About Prismel...');
+  await dialog(page).waitFor();
 });

@@ -4,6 +4,7 @@
 
 #include "res/resource.h"
 #include "platform/win32/Win32Text.h"
+#include "tests/support/Completions.h"
 #include "tests/win32/Win32Driving.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int MessageBoxText = 0xFFFF;  // the static control that holds a messa
 TEST(Platform, MessageBoxShowsTheCaptionAndTextWithOkAndAWarning) {
     const std::string text = "Cannot open \"Призма 棋盘.prismel\".\nThe file does not exist.";
     int result = 0;
-    ASSERT_TRUE(WhileModal([&] { result = AfxGetPlatform().ShowMessageBox(nullptr, "Prismel", text, MB_OK); },
+    ASSERT_TRUE(WhileModal([&] { AfxGetPlatform().ShowMessageBox(nullptr, "Prismel", text, MB_OK, StoreIn(result)); },
                            [&](HWND box) {
                                EXPECT_EQ(WindowText(box), L"Prismel");
                                EXPECT_EQ(Narrow(WindowText(::GetDlgItem(box, MessageBoxText))), text);

@@ -20,25 +20,31 @@ var PrismelFiles = {
     return was;
   },
 
+  // The prompt always ends, however the file fails to come: chosen 1, cancelled 0, failed -1
+  // with the file system's errno (0 when it was not the file system's). The picker lets the
+  // file go at once: the program deletes its copy once Open has handled it.
   pick: function (handle) {
     var input = document.getElementById('open-file'), self = this;
-    var answer = function (chosen) {
+    var answer = function (chosen, errno) {
       input.onchange = input.oncancel = null;
+      input.value = '';
       PrismelModal.pop(handle);
-      PrismelQueue.push(PrismelEvent.FileChosen, handle, chosen ? 1 : 0);
+      PrismelQueue.push(PrismelEvent.FileChosen, handle, chosen, errno || 0);
     };
+    var failed = function (error) { answer(-1, error && typeof error.errno === 'number' ? error.errno : 0); };
+    this.pickedPath = null;
     input.value = '';
     input.onchange = function () {
       var file = input.files && input.files[0];
-      if (!file) return answer(false);
+      if (!file) return answer(0);
+      self.pickedPath = '/picked/' + file.name.replace(/\//g, '_');
       file.arrayBuffer().then(function (buffer) {
         FS.mkdirTree('/picked');
-        self.pickedPath = '/picked/' + file.name.replace(/\//g, '_');
         FS.writeFile(self.pickedPath, new Uint8Array(buffer));
-        answer(true);
-      }, function () { answer(false); });
+        answer(1);
+      }).catch(failed);
     };
-    input.oncancel = function () { answer(false); };
+    input.oncancel = function () { answer(0); };
     PrismelModal.push(handle, null, function () { return true; });
     input.click();
   },
