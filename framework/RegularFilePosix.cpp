@@ -186,14 +186,14 @@ std::string FolderOf(const std::string& path) {
     return separator == 0 ? "/" : path.substr(0, separator);
 }
 
-// A file of this program's own, made beside path under a name no one else uses, with mode.
-// Its name is short and its own, so that a long chosen name cannot make it too long.
-int CreateBeside(const std::string& path, mode_t mode, std::string& made) {
+// A file of this program's own, made beside path under a name no one else uses. Its name is
+// short and its own, so that a long chosen name cannot make it too long.
+int CreateBeside(const std::string& path, std::string& made) {
     thread_local std::mt19937_64 random{std::random_device{}()};
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = folder + "/.prismel-" + std::to_string(random() % 1'000'000'000'000ull);
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, mode);
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -206,7 +206,7 @@ int CreateBeside(const std::string& path, mode_t mode, std::string& made) {
 WrittenFile WriteBesideAndRename(const std::string& path, std::string_view bytes,
                                  const std::optional<mode_t>& permissions) {
     std::string made;
-    const int fd = CreateBeside(path, 0666, made);
+    const int fd = CreateBeside(path, made);
     if (fd < 0) {
         return Refused(FromErrno(errno, path));
     }
