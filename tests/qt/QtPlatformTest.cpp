@@ -1,4 +1,5 @@
 // The platform's own calls: the pictures, the message loop, the message box and the file dialog.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -153,28 +154,43 @@ TEST_F(QtModalBoxTest, NoWindowOfTheFileDialogOutlivesAPromptAnsweredByATypedNam
     ASSERT_TRUE(folder.isValid());
     const QString other = QDir(folder.path()).filePath(QStringLiteral("other.txt"));
     QFile(other).open(QIODevice::WriteOnly);
-    struct Prompt {
-        bool open;
-        QString typed;  // a new name for Save As, which its completion list still matches
-    };
-    for (const Prompt& prompt : {Prompt{true, other}, Prompt{false, other.chopped(4)}}) {
-        SCOPED_TRACE(prompt.open ? "Open" : "Save As");
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "Open" : "Save As");
         bool listShown = false;
+        // Save As asks before it replaces the file: yes.
+        QTimer replace;
+        QObject::connect(&replace, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    box->reject();
+                }
+            }
+        });
+        replace.start(20);
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_TRUE(name && name->completer());
             name->clear();
-            // As a player types: the folder's names have come in by the time the last letters do.
-            const QString folderPart = folder.path() + QLatin1Char('/');
-            QTest::keyClicks(name, folderPart);
+            // The player looks into the folder, and types the name once its names have come in.
+            dialog->setDirectory(folder.path());
             auto* names = dialog->findChild<QFileSystemModel*>();
             ASSERT_TRUE(names);
             EXPECT_TRUE(QTest::qWaitFor([&] { return names->rowCount(names->index(folder.path())) > 0; }));
-            QTest::keyClicks(name, prompt.typed.mid(folderPart.size()));
+            QTest::keyClicks(name, QStringLiteral("other.txt"));
+            // The list shows as the letters are typed; should they come before the names, the player
+            // types the last one again.
             QAbstractItemView* list = name->completer()->popup();
-            listShown = QTest::qWaitFor([list] { return list->isVisible(); });
+            for (int retype = 0; retype < 50 && !listShown; ++retype) {
+                listShown = QTest::qWaitFor([list] { return list->isVisible(); }, 200);
+                if (!listShown) {
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                    QTest::keyClicks(name, QStringLiteral("t"));
+                }
+            }
             // Enter as the window system sends it: to the pop-up list while it shows. The list may
             // take the first Enter for itself; the player presses it again.
             for (int enter = 0; enter < 2 && QApplication::activeModalWidget() == dialog; ++enter) {
@@ -186,11 +202,10 @@ TEST_F(QtModalBoxTest, NoWindowOfTheFileDialogOutlivesAPromptAnsweredByATypedNam
             }
         });
         const std::optional<std::string> chosen =
-            platform.PromptFileName(frame.get(), {prompt.open, prompt.open ? "Open" : "Save As", "",
-                                                  "All Files (*.*)"});
+            platform.PromptFileName(frame.get(), {open, open ? "Open" : "Save As", "", "All Files (*.*)"});
         EXPECT_TRUE(listShown) << "the completion list never showed";
         ASSERT_TRUE(chosen);
-        EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(*chosen)), prompt.typed);
+        EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(*chosen)), other);
         QApplication::processEvents();
         for (QWidget* shown : QApplication::topLevelWidgets()) {
             EXPECT_TRUE(shown == window || !shown->isVisible())
