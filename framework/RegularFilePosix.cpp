@@ -2,6 +2,12 @@
 // is ever opened, and again on the opened descriptor, which closes the gap in which the name
 // could have been replaced; a rewrite checks the file's identity the same two ways. Opening never
 // blocks: O_NONBLOCK makes a pipe without a writer (or without a reader) answer at once.
+//
+// A file that exists is replaced by a new one, written beside it and renamed over its name: a
+// rename replaces the name itself, so whatever link another program may have put there meanwhile,
+// nothing it points to is ever emptied or written. The new file takes the old one's permissions.
+// Only where the folder takes no new file (no right to make one, no room) is the old file written
+// in place, opened without following a link and only while that name is its only one.
 #include "RegularFile.h"
 
 #include <fcntl.h>
@@ -11,6 +17,8 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <random>
 #include <streambuf>
 #include <system_error>
 
@@ -100,22 +108,28 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 // Writes bytes through fd, a regular file already checked and emptied, and closes it. The
 // identity is taken from the descriptor after the last write: a second look at the name could
-// see a file that replaced ours in the meantime. A file this write created is removed again
-// when it fails.
-WrittenFile WriteAndClose(int fd, std::string_view bytes, const std::string& path, bool created) {
-    WrittenFile result;
+// see a file that replaced ours in the meantime. When flush is set the bytes reach the device
+// before the identity is taken, as a file that is to replace another must.
+FileOutcome WriteAndClose(int fd, std::string_view bytes, bool flush, FileIdentity& identity) {
     struct stat status {};
-    if (!WriteAll(fd, bytes) || ::fstat(fd, &status) != 0) {
-        result.outcome = FromErrno(errno);
+    if (!WriteAll(fd, bytes) || (flush && ::fsync(fd) != 0) || ::fstat(fd, &status) != 0) {
+        const int error = errno;
         ::close(fd);
-    } else if (::close(fd) != 0) {
-        // Linux closes the descriptor even when close reports EINTR: never retry.
-        result.outcome = FromErrno(errno);
-    } else {
-        result.identity = IdentityOf(status);
-        return result;
+        return FromErrno(error);
     }
-    if (created) {
+    // Linux closes the descriptor even when close reports EINTR: never retry.
+    if (::close(fd) != 0) {
+        return FromErrno(errno);
+    }
+    identity = IdentityOf(status);
+    return {};
+}
+
+// Writes a file this call made at path, and removes it again when that fails.
+WrittenFile WriteCreated(int fd, std::string_view bytes, const std::string& path) {
+    WrittenFile result;
+    result.outcome = WriteAndClose(fd, bytes, false, result.identity);
+    if (!result.outcome.Done()) {
         ::unlink(path.c_str());
     }
     return result;
@@ -163,6 +177,107 @@ private:
     DescriptorBuffer m_buffer;
 };
 
+// The folder part of path, as the system takes it for a name made beside the file.
+std::string FolderOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of('/');
+    if (separator == std::string::npos) {
+        return ".";
+    }
+    return separator == 0 ? "/" : path.substr(0, separator);
+}
+
+// A file of this program's own, made beside path under a name no one else uses. Its name is
+// short and its own, so that a long chosen name cannot make it too long.
+int CreateBeside(const std::string& path, std::string& made) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::string folder = FolderOf(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        made = folder + "/.prismel-" + std::to_string(random() % 1'000'000'000'000ull);
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writes bytes into a new file beside path and renames it over path. permissions, when the
+// replaced file had them, are the new file's. Leaves nothing behind when it fails.
+WrittenFile WriteBesideAndRename(const std::string& path, std::string_view bytes,
+                                 const std::optional<mode_t>& permissions) {
+    std::string made;
+    const int fd = CreateBeside(path, made);
+    if (fd < 0) {
+        return Refused(FromErrno(errno, path));
+    }
+    WrittenFile result;
+    // Set after the creation, which the umask would otherwise narrow.
+    if (permissions && ::fchmod(fd, *permissions) != 0) {
+        result.outcome = FromErrno(errno);
+        ::close(fd);
+    } else {
+        result.outcome = WriteAndClose(fd, bytes, true, result.identity);
+    }
+    if (result.outcome.Done() && ::rename(made.c_str(), path.c_str()) != 0) {
+        result.outcome = FromErrno(errno, path);
+    }
+    if (!result.outcome.Done()) {
+        ::unlink(made.c_str());
+    }
+    return result;
+}
+
+// Whether the folder would not take the new file: no right to make or rename one there, or no
+// room for it. The old file may still be written where it is.
+bool FolderRefuses(const FileOutcome& outcome) {
+    return outcome.reason == FileReason::PermissionDenied || outcome.reason == FileReason::NoSpace;
+}
+
+// Replaces the file that stands at path now. A link is judged as the dialog showed it, by what
+// it points to, and then replaced itself; a regular file must be one this user may write.
+WrittenFile ReplaceFile(const std::string& path, std::string_view bytes) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        return Refused(FromErrno(errno, path));
+    }
+    if (S_ISLNK(status.st_mode)) {
+        if (FileOutcome named = CheckName(path, status); !named.Done()) {
+            return Refused(std::move(named));
+        }
+        return WriteBesideAndRename(path, bytes, std::nullopt);
+    }
+    if (FileOutcome named = FromStatus(status); !named.Done()) {
+        return Refused(std::move(named));
+    }
+    // Opened only to learn whether it may be written and what its permissions are, and to write
+    // it in place when it must; nothing changes through it before the new file is refused.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | OpenFlags);
+    if (fd < 0 && errno == ELOOP) {
+        // A link took the file's place since: it is replaced like any link.
+        return WriteBesideAndRename(path, bytes, std::nullopt);
+    }
+    if (fd < 0) {
+        return Refused(FromErrno(errno, path));
+    }
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return Refused(Because(FileReason::NotRegularFile));
+    }
+    WrittenFile result = WriteBesideAndRename(path, bytes, status.st_mode & 0777);
+    // In place, the file's only name must be this one: another name's contents stay theirs.
+    if (!result.outcome.Done() && FolderRefuses(result.outcome) && status.st_nlink == 1) {
+        if (::ftruncate(fd, 0) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return Refused(FromErrno(error));
+        }
+        result.outcome = WriteAndClose(fd, bytes, false, result.identity);
+        return result;
+    }
+    ::close(fd);
+    return result;
+}
+
 }  // namespace
 
 OpenedFile OpenRegularFile(const std::string& path) {
@@ -188,22 +303,14 @@ WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes) {
     if (named.reason == FileReason::Directory || named.reason == FileReason::NotRegularFile) {
         return Refused(std::move(named));
     }
-    bool created = true;
-    int fd = CreateExclusively(path);
-    if (fd < 0 && errno == EEXIST) {
-        created = false;
-        fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | OpenFlags);
+    const int fd = CreateExclusively(path);
+    if (fd >= 0) {
+        return WriteCreated(fd, bytes, path);
     }
-    if (fd < 0) {
+    if (errno != EEXIST) {
         return Refused(FromErrno(errno, path));
     }
-    // The name was replaced by a pipe or a device after the check: O_TRUNC did nothing to it.
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return Refused(Because(S_ISDIR(status.st_mode) ? FileReason::Directory
-                                                       : FileReason::NotRegularFile));
-    }
-    return WriteAndClose(fd, bytes, path, created);
+    return ReplaceFile(path, bytes);
 }
 
 WrittenFile RewriteRegularFile(const std::string& path, std::string_view bytes,
@@ -241,5 +348,7 @@ WrittenFile RewriteRegularFile(const std::string& path, std::string_view bytes,
         ::close(fd);
         return Refused(FromErrno(error));
     }
-    return WriteAndClose(fd, bytes, path, false);
+    WrittenFile result;
+    result.outcome = WriteAndClose(fd, bytes, false, result.identity);
+    return result;
 }

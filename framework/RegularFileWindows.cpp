@@ -2,6 +2,12 @@
 // a written file its identity. Names come in UTF-8 and go to the system in UTF-16. A folder is
 // refused before anything is opened; a device or a pipe (such as NUL or \\.\pipe\name) is
 // recognised on the opened handle, which is closed again before anything is read or written.
+//
+// A file that exists is replaced by a new one, written beside it, flushed and moved over its name
+// with MoveFileExW: the move replaces the name itself, so a hard link or a link that another
+// program put there meanwhile is replaced, and the file it leads to is never emptied or written.
+// The new file takes the old one's attributes. (The folder's rights decide the new file's; a
+// folder that takes no new file refuses the save with its reason.)
 #include "RegularFile.h"
 
 #ifndef NOMINMAX
@@ -14,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <streambuf>
 #include <string>
 
@@ -176,10 +183,11 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 // Empties the open file, writes bytes and closes it. The file systems stamp a changed file's
 // write time when its last handle closes, unless the program set that time itself: so it is set
-// here, and the identity read back from the handle, before closing. A file this write created is
-// deleted again when it fails.
+// here, and the identity read back from the handle, before closing; a file that is to replace
+// another reaches the disk first (flush). A file this write created is deleted again when it
+// fails.
 WrittenFile WriteAndClose(HANDLE file, std::string_view bytes, const std::wstring& path,
-                          bool created) {
+                          bool created, bool flush = false) {
     WrittenFile result;
     FILETIME now{};
     ::GetSystemTimeAsFileTime(&now);
@@ -187,7 +195,7 @@ WrittenFile WriteAndClose(HANDLE file, std::string_view bytes, const std::wstrin
     const bool done = ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) &&
                       ::SetEndOfFile(file) && WriteAll(file, bytes) &&
                       ::SetFileTime(file, nullptr, nullptr, &now) &&
-                      Identify(file, result.identity);
+                      (!flush || ::FlushFileBuffers(file)) && Identify(file, result.identity);
     if (!done) {
         result.outcome = FromError(::GetLastError());
     }
@@ -201,6 +209,91 @@ WrittenFile WriteAndClose(HANDLE file, std::string_view bytes, const std::wstrin
 }
 
 WrittenFile Refused(FileOutcome outcome) { return {std::move(outcome), {}}; }
+
+// The attributes a replaced file hands on to the one that takes its place.
+constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                 FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// A file of this program's own, made beside path under a short name no one else uses.
+HANDLE CreateBeside(const std::wstring& path, DWORD attributes, std::wstring& made) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    const std::size_t separator = path.find_last_of(L"\\/");
+    const std::wstring folder = separator == std::wstring::npos ? L"." : path.substr(0, separator);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        made = folder + L"\\~prismel-" + std::to_wstring(random() % 1'000'000'000'000ull) + L".tmp";
+        const HANDLE file = ::CreateFileW(made.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                          CREATE_NEW, attributes ? attributes : FILE_ATTRIBUTE_NORMAL,
+                                          nullptr);
+        if (file != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) {
+            return file;
+        }
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Whether what path leads to, links followed, is a file on a disk; the reason when it is not.
+FileOutcome CheckTarget(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return FromError(::GetLastError(), path);
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    FileOutcome outcome;
+    if (!IsDiskFile(file)) {
+        outcome = Because(FileReason::NotRegularFile);
+    } else if (::GetFileInformationByHandle(file, &info) &&
+               (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        outcome = Because(FileReason::Directory);
+    }
+    ::CloseHandle(file);
+    return outcome;
+}
+
+// Replaces the file that stands at path now. A link is judged as the dialog showed it, by what
+// it leads to, and then replaced itself; a file must be one this user may write, which is opened
+// to learn that, never following a link, and closed again before anything is written.
+WrittenFile ReplaceFile(const std::wstring& path, std::string_view bytes) {
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return Refused(FromError(::GetLastError(), path));
+    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        if (FileOutcome target = CheckTarget(path); !target.Done()) {
+            return Refused(std::move(target));
+        }
+        attributes = 0;
+    } else {
+        const HANDLE probe = ::CreateFileW(path.c_str(), GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT,
+                                           nullptr);
+        if (probe == INVALID_HANDLE_VALUE) {
+            return Refused(FromError(::GetLastError(), path));
+        }
+        BY_HANDLE_FILE_INFORMATION info{};
+        const bool disk = IsDiskFile(probe) && ::GetFileInformationByHandle(probe, &info);
+        ::CloseHandle(probe);
+        if (!disk) {
+            return Refused(Because(FileReason::NotRegularFile));
+        }
+        attributes = info.dwFileAttributes & KeptAttributes;
+    }
+    std::wstring made;
+    const HANDLE file = CreateBeside(path, attributes, made);
+    if (file == INVALID_HANDLE_VALUE) {
+        return Refused(FromError(::GetLastError(), path));
+    }
+    WrittenFile result = WriteAndClose(file, bytes, made, true, true);
+    if (result.outcome.Done() &&
+        !::MoveFileExW(made.c_str(), path.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        result.outcome = FromError(::GetLastError(), path);
+        ::DeleteFileW(made.c_str());
+    }
+    return result;
+}
 
 // Reads from the handle only when the stream asks for more, and closes it at the end.
 class HandleBuffer : public std::streambuf {
@@ -264,23 +357,19 @@ WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes) {
     if (FileOutcome named = CheckName(name); named.reason == FileReason::Directory) {
         return Refused(std::move(named));
     }
-    // Exclusive creation tells whether the file is ours to delete if the write fails; it also
-    // refuses a link that points nowhere.
-    bool created = true;
-    HANDLE file = Open(name, GENERIC_WRITE, CREATE_NEW);
-    if (file == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_FILE_EXISTS) {
-        created = false;
-        file = Open(name, GENERIC_WRITE, OPEN_EXISTING);
-    }
+    // Exclusive creation tells whether the file is ours to delete if the write fails.
+    const HANDLE file = Open(name, GENERIC_WRITE, CREATE_NEW);
     if (file == INVALID_HANDLE_VALUE) {
-        return Refused(FromError(::GetLastError(), name));
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_EXISTS ? ReplaceFile(name, bytes)
+                                          : Refused(FromError(error, name));
     }
-    // Nothing is emptied before the handle shows a file on a disk.
+    // Nothing is written before the handle shows a file on a disk.
     if (!IsDiskFile(file)) {
         ::CloseHandle(file);
         return Refused(Because(FileReason::NotRegularFile));
     }
-    return WriteAndClose(file, bytes, name, created);
+    return WriteAndClose(file, bytes, name, true);
 }
 
 WrittenFile RewriteRegularFile(const std::string& path, std::string_view bytes,

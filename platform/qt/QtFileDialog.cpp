@@ -2,6 +2,8 @@
 #include "platform/qt/QtFileDialog.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QItemSelectionModel>
@@ -33,6 +35,30 @@ void ClearSelection(QFileDialog& dialog) {
     for (QAbstractItemView* list : dialog.findChildren<QAbstractItemView*>()) {
         if (QItemSelectionModel* selection = list->selectionModel()) {
             selection->clear();
+        }
+    }
+}
+
+// Whether window is one of the dialog's own: a pop-up it made for one of its parts.
+bool BelongsTo(const QWidget* window, const QFileDialog& dialog) {
+    for (const QWidget* part = window->parentWidget(); part; part = part->parentWidget()) {
+        if (part == &dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ends every window the dialog made besides itself. The completion list of its name field, the
+// list of a combo box or a menu are windows of their own: hiding the dialog leaves them on
+// screen, taking every key and the next click, and a kept dialog would show them again.
+void HideOwnWindows(QFileDialog& dialog) {
+    for (const QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        completer->popup()->hide();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &dialog && window->isVisible() && BelongsTo(window, dialog)) {
+            window->hide();
         }
     }
 }
@@ -72,7 +98,9 @@ std::optional<std::string> CQtFileDialog::Prompt(QWidget* owner, const FileDialo
     if (!request.proposedName.empty()) {
         dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.proposedName)));
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    HideOwnWindows(dialog);
+    if (!accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();

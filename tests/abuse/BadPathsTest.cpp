@@ -303,6 +303,25 @@ std::string KeptOnAFileSystemOfItsOwn(const TempDir& dir) {
     return dir / "own-fs/kept";
 }
 
+std::string KeptOnAFullFileSystem(const TempDir& dir) {
+    // Room for its root and one file, which is there: nothing can be made beside it.
+    Mount(dir / "own-fs", 0, "size=64k,nr_inodes=2");
+    WriteFile(dir / "own-fs/kept", "not yours to change");
+    return dir / "own-fs/kept";
+}
+std::string KeptInReadOnlyFolder(const TempDir& dir) {
+    fs::create_directory(dir / "read-only");
+    WriteFile(dir / "read-only/kept", "yours to change");
+    return dir / "read-only/kept";
+}
+// The same file under a second name, in a folder where nothing can be made beside it: writing
+// it in place would change the other name's contents too.
+std::string LinkedInReadOnlyFolder(const TempDir& dir) {
+    const std::string path = KeptInReadOnlyFolder(dir);
+    fs::create_hard_link(path, dir / "read-only/other-name");
+    return path;
+}
+
 void TakeRead(const TempDir& dir) { ::chmod((dir / "secret").c_str(), 0200); }
 void TakeSearch(const TempDir& dir) { ::chmod((dir / "closed").c_str(), 0600); }
 void TakeFolderWrite(const TempDir& dir) { ::chmod((dir / "read-only").c_str(), 0555); }
@@ -421,8 +440,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Needs::OwnMounts},
         PathCase{"OverAFileOnAReadOnlyFileSystem", KeptOnAFileSystemOfItsOwn, ReadOnlyFileSystem,
                  Needs::OwnMounts, TakeFileSystemWrite},
+        PathCase{"OverAHardLinkedFileInAReadOnlyFolder", LinkedInReadOnlyFolder, Denied,
+                 Needs::Unprivileged, TakeFolderWrite},
         PathCase{"SpacesAndNonAsciiLetters", NewAwkwardName, ""},
-        PathCase{"ReplacingAFileWithSpacesAndNonAsciiLetters", AwkwardFile, ""}),
+        PathCase{"ReplacingAFileWithSpacesAndNonAsciiLetters", AwkwardFile, ""},
+        // The link itself is replaced; the file it pointed to keeps its contents.
+        PathCase{"ReplacingALinkToAFile", LinkToFile, ""},
+        // Where no file can be made beside it, the file is written in place.
+        PathCase{"ReplacingAFileInAReadOnlyFolder", KeptInReadOnlyFolder, "", Needs::Unprivileged,
+                 TakeFolderWrite},
+        PathCase{"ReplacingAFileOnAFullFileSystem", KeptOnAFullFileSystem, "", Needs::OwnMounts}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BadPathTest, SaveIntoAFolderRemovedAfterTheDialogClosedIsReportedAndMakesNothing) {
@@ -444,6 +471,73 @@ TEST_F(BadPathTest, SaveIntoAFolderRemovedAfterTheDialogClosedIsReportedAndMakes
     EXPECT_TRUE(Finished(doc.DoSave(nullptr)));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Tree(dir.Path()), std::set<std::string>{"saved"});
+}
+
+// Save As onto a file that exists: while the box asks whether to replace it, another program
+// puts a link to its own file at that name. The name is replaced; the other file is never
+// emptied, and the file at the name is the program's own, which the next Save rewrites.
+struct SwapCase {
+    const char* name;
+    friend void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
+    void (*swap)(const std::string& victim, const std::string& staging);
+};
+
+class SwappedWhileAskedTest : public BadPathTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(SwappedWhileAskedTest, ReplacesTheNameAndNeverWritesThroughIt) {
+    PRISMEL_MEET(Needs::Unprivileged);
+    const std::string victim = dir / "victim";
+    const std::string path = dir / "x";
+    WriteFile(victim, std::string(41, 'v'));
+    WriteFile(path, "");
+    answer = path;
+    afterDialog = [&] {
+        GetParam().swap(victim, dir / ".t");
+        fs::rename(dir / ".t", path);
+    };
+
+    EXPECT_TRUE(doc.DoSave(nullptr));
+
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadFile(victim), std::string(41, 'v'));
+    EXPECT_EQ(fs::hard_link_count(victim), 1u);
+    EXPECT_EQ(Tree(dir.Path()), (std::set<std::string>{"victim", "x"}));
+    const fs::file_status written = fs::symlink_status(path);
+    EXPECT_EQ(written.type(), fs::file_type::regular);
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_EQ(fs::hard_link_count(path), 1u);
+    EXPECT_EQ(doc.GetPathName(), path);
+    afterDialog = nullptr;
+    answer.reset();
+    doc.OnFileSave();
+    EXPECT_TRUE(requests.size() == 1 && messages.empty()) << "the next Save did not rewrite it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swaps, SwappedWhileAskedTest,
+    ::testing::Values(
+        SwapCase{"SymbolicLink",
+                 [](const std::string& victim, const std::string& staging) {
+                     fs::create_symlink(fs::path(victim).filename(), staging);
+                 }},
+        SwapCase{"HardLink", [](const std::string& victim, const std::string& staging) {
+                     fs::create_hard_link(victim, staging);
+                 }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The replaced file's permissions are the new one's.
+TEST_F(BadPathTest, ReplacingAFileKeepsItsPermissions) {
+    const std::string path = dir / "shared";
+    WriteFile(path, "old");
+    ::chmod(path.c_str(), 0604);
+    answer = path;
+
+    EXPECT_TRUE(doc.DoSave(nullptr));
+
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_EQ(fs::status(path).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
 // What the Save command does once the file it wrote has been changed or taken away.

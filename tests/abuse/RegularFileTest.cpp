@@ -1,15 +1,23 @@
 // The file layer under the document's Open and Save: a failing write is a failure with the
-// system's reason, a name swapped for a named pipe between the type check and the opening neither
-// blocks nor passes, and a rewrite never lands on a file swapped in for the one expected.
+// system's reason and leaves the file it was to replace as it was, a name swapped for a named
+// pipe between the type check and the opening neither blocks nor passes, a name that another
+// process keeps pointing at someone else's file is replaced and never written through, and a
+// rewrite never lands on a file swapped in for the one expected.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <new>
+#include <set>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -21,6 +29,7 @@
 #include "framework/MessageBox.h"
 #include "framework/RegularFile.h"
 #include "framework/ShownFileName.h"
+#include "tests/abuse/ChildProcess.h"
 #include "tests/support/Completions.h"
 #include "tests/support/TempDir.h"
 
@@ -93,9 +102,9 @@ TEST_F(WriteFailureTest, FailedWriteOfANewFileIsReportedAndLeavesNoFile) {
     EXPECT_EQ(doc.GetPathName(), "");
 }
 
-// The player chose to replace the file, so what was in it is gone; the failure is still reported,
-// and the file is not removed.
-TEST_F(WriteFailureTest, FailedWriteOverAnExistingFileIsReported) {
+// The new file is written beside the old one and takes its name only when whole: a failed write
+// leaves the old file as it was, and nothing beside it.
+TEST_F(WriteFailureTest, FailedWriteOverAnExistingFileIsReportedAndLeavesItAsItWas) {
     const std::string path = dir / "existing";
     WriteFile(path, "old");
     bool saved = true;
@@ -108,7 +117,8 @@ TEST_F(WriteFailureTest, FailedWriteOverAnExistingFileIsReported) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(messages, std::vector<std::string>{"Cannot save \"" + ShownFileName(path) + "\".\n" +
                                                  std::generic_category().message(EFBIG) + "."});
-    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 // Keeps replacing one name, atomically, by one file and by another (hard links to them), until
@@ -228,6 +238,122 @@ TEST(RegularFileRaceTest, RewritingANameSwappedForAnotherFileNeverWritesTheOther
     EXPECT_GT(refused, 0);
     EXPECT_EQ(ReadFile(dir / "theirs"), "their game");
     EXPECT_EQ(ReadFile(dir / "ours"), "our game!!");
+}
+
+// Another process that keeps pointing name at victim, by turns through a symbolic link and a
+// hard link, each put in place by a rename, as `ln -s victim .t && mv -T .t name` does; until
+// it is stopped. It counts its swaps in memory shared with this process.
+class SwappingProcess {
+public:
+    SwappingProcess(const std::string& victim, const std::string& name, const std::string& staging) {
+        void* shared = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE,
+                              MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED) {
+            ADD_FAILURE() << "no shared memory for the swap count";
+            return;
+        }
+        m_pSwaps = new (shared) std::atomic<long>(0);
+        const std::string target = fs::path(victim).filename().string();
+        const pid_t parent = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Only system calls from here on: this process may have had threads. It ends with
+            // this one, also when a deadline ends this one.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) {
+                ::_exit(0);
+            }
+            for (;;) {
+                if (::symlink(target.c_str(), staging.c_str()) == 0 &&
+                    ::rename(staging.c_str(), name.c_str()) == 0) {
+                    ++*m_pSwaps;
+                }
+                if (::link(victim.c_str(), staging.c_str()) == 0 &&
+                    ::rename(staging.c_str(), name.c_str()) == 0) {
+                    ++*m_pSwaps;
+                }
+                ::unlink(staging.c_str());
+            }
+        }
+        EXPECT_GT(m_pid, 0) << "fork failed";
+    }
+    ~SwappingProcess() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            int status = 0;
+            ::waitpid(m_pid, &status, 0);
+        }
+        if (m_pSwaps) {
+            ::munmap(m_pSwaps, sizeof(std::atomic<long>));
+        }
+    }
+    SwappingProcess(const SwappingProcess&) = delete;
+    SwappingProcess& operator=(const SwappingProcess&) = delete;
+
+    long Swaps() const { return m_pSwaps ? m_pSwaps->load() : 0; }
+
+private:
+    pid_t m_pid = -1;
+    std::atomic<long>* m_pSwaps = nullptr;
+};
+
+struct stat StatusOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// The player agreed to replace the file at the name; whatever is put there meanwhile, the write
+// replaces the name and never empties or writes the file a link there points to.
+TEST(RegularFileRaceTest, ReplacingANameKeptPointingAtAnotherFileNeverWritesThatFile) {
+    PRISMEL_CONTINUE_IN_CHILD(Unprivileged());
+    TempDir dir;
+    const Deadline deadline(120);
+    const std::string victim = dir / "victim";
+    const std::string name = dir / "x";
+    const std::string victimWords = "forty-one bytes that are not the program!";
+    ASSERT_EQ(victimWords.size(), 41u);
+    WriteFile(victim, victimWords);
+    WriteFile(name, "");
+    const struct stat victimBefore = StatusOf(victim);
+    const std::string ours = "our game";
+    constexpr int Writes = 2000;
+    long swapsSeen = 0;
+    {
+        const SwappingProcess swapping(victim, name, dir / ".t");
+        for (int i = 0; i < Writes; ++i) {
+            const WrittenFile written = WriteRegularFile(name, ours);
+            ASSERT_TRUE(written.outcome.Done()) << static_cast<int>(written.outcome.reason);
+            ASSERT_EQ(ReadFile(victim), victimWords) << "after write " << i;
+            ASSERT_FALSE(written.identity.device == victimBefore.st_dev &&
+                         written.identity.index == victimBefore.st_ino)
+                << "the write went into the victim";
+            ASSERT_EQ(written.identity.size, ours.size());
+        }
+        swapsSeen = swapping.Swaps();
+    }
+    EXPECT_GT(swapsSeen, Writes) << "the name was not swapped while it was written";
+    const struct stat victimAfter = StatusOf(victim);
+    EXPECT_EQ(victimAfter.st_size, 41);
+    EXPECT_EQ(victimAfter.st_mtim.tv_sec, victimBefore.st_mtim.tv_sec);
+    EXPECT_EQ(victimAfter.st_mtim.tv_nsec, victimBefore.st_mtim.tv_nsec);
+
+    // Once the name is left alone, it holds the file the write reports, with the program's bytes.
+    const WrittenFile last = WriteRegularFile(name, ours);
+    ASSERT_TRUE(last.outcome.Done());
+    const struct stat now = StatusOf(name);
+    EXPECT_TRUE(S_ISREG(now.st_mode));
+    EXPECT_EQ(now.st_ino, last.identity.index);
+    EXPECT_EQ(now.st_nlink, 1u);
+    EXPECT_EQ(ReadFile(name), ours);
+    EXPECT_EQ(ReadFile(victim), victimWords);
+    // Nothing of the writes is left beside them: only what the swapping process made.
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+        left.insert(entry.path().filename().string());
+    }
+    left.erase(".t");
+    EXPECT_EQ(left, (std::set<std::string>{"victim", "x"}));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The platform's own calls: the pictures, the message loop, the message box and the file dialog.
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -12,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "framework/FrameworkIds.h"
 #include "framework/WindowStyles.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtTestAccess.h"
@@ -128,6 +136,91 @@ TEST_F(QtModalBoxTest, OneFileDialogServesEveryPromptAndForgetsTheLastOnesName) 
     EXPECT_FALSE(opened);
     EXPECT_TRUE(seen[1].dialog->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(seen[1].dialog->nameFilters(), QStringList{QStringLiteral("All Files (*.*) (*)")});
+}
+
+// A name typed into the dialog brings up its completion list, a window of its own; Enter takes
+// the name. Once the prompt is over no window of the dialog is left on screen, and the next key
+// reaches the frame.
+TEST_F(QtModalBoxTest, NoWindowOfTheFileDialogOutlivesAPromptAnsweredByATypedName) {
+    static constexpr AcceleratorResource SaveKey[] = {{FCONTROL, 'S', ID_FILE_SAVE}};
+    frame->SetAccelerators({1, SaveKey});
+    CPlainView view;
+    const std::unique_ptr<CViewPeer> viewPeer = frame->CreateView(view);
+    view.peer = viewPeer.get();
+    frame->FitClientArea({200, 150});
+    frame->RecalcLayout();
+    frame->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString other = QDir(folder.path()).filePath(QStringLiteral("other.txt"));
+    QFile(other).open(QIODevice::WriteOnly);
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "Open" : "Save As");
+        bool listShown = false;
+        // Save As asks before it replaces the file: yes.
+        QTimer replace;
+        QObject::connect(&replace, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+                    yes->click();
+                } else {
+                    box->reject();
+                }
+            }
+        });
+        replace.start(20);
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name && name->completer());
+            name->clear();
+            // The player looks into the folder, and types the name once its names have come in.
+            dialog->setDirectory(folder.path());
+            auto* names = dialog->findChild<QFileSystemModel*>();
+            ASSERT_TRUE(names);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return names->rowCount(names->index(folder.path())) > 0; }));
+            QTest::keyClicks(name, QStringLiteral("other.txt"));
+            // The list shows as the letters are typed; should they come before the names, the player
+            // types the last one again.
+            QAbstractItemView* list = name->completer()->popup();
+            for (int retype = 0; retype < 50 && !listShown; ++retype) {
+                listShown = QTest::qWaitFor([list] { return list->isVisible(); }, 200);
+                if (!listShown) {
+                    QTest::keyClick(name, Qt::Key_Backspace);
+                    QTest::keyClicks(name, QStringLiteral("t"));
+                }
+            }
+            // Enter as the window system sends it: to the pop-up list while it shows. The list may
+            // take the first Enter for itself; the player presses it again.
+            for (int enter = 0; enter < 2 && QApplication::activeModalWidget() == dialog; ++enter) {
+                QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+            }
+            if (QApplication::activeModalWidget() == dialog) {
+                ADD_FAILURE() << "Enter did not take the typed name";
+                static_cast<QDialog*>(dialog)->reject();
+            }
+        });
+        const std::optional<std::string> chosen =
+            platform.PromptFileName(frame.get(), {open, open ? "Open" : "Save As", "", "All Files (*.*)"});
+        EXPECT_TRUE(listShown) << "the completion list never showed";
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(*chosen)), other);
+        QApplication::processEvents();
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            EXPECT_TRUE(shown == window || !shown->isVisible())
+                << shown->metaObject()->className() << " still shown";
+        }
+        // The window system gives the frame back its activation once the dialog is gone.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        events.commands.clear();
+        QTest::keyClick(window->windowHandle(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(events.commands, std::vector<UINT>{ID_FILE_SAVE}) << "the key did not reach the frame";
+    }
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), "wayland") << "run by OnWeston.sh";
         // The platform's own message boxes, as the program shows them.
-        SetMessageBoxHandler([](const std::string& text, UINT type) {
+        SetMessageBoxHandler([](const std::string& text, UINT type, CCompletion<int> done) {
             CFrameWnd* frame = AfxGetMainWnd();
-            return AfxGetPlatform().ShowMessageBox(frame ? frame->GetPeer() : nullptr, AfxGetApp()->GetAppName(),
-                                                   text, type);
+            AfxGetPlatform().ShowMessageBox(frame ? frame->GetPeer() : nullptr, AfxGetApp()->GetAppName(), text, type,
+                                            std::move(done));
         });
         app = std::make_unique<CPrismelApp>();
         app->SetCommandLine({});

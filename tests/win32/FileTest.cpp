@@ -1,12 +1,17 @@
 // Open and Save on Win32 with real files in the Wine prefix: the system's file dialogs with the
 // request's title, name and filter, wide names in any script, Save never writing over a file the
-// program did not write, and a file that is no regular file refused with a message.
+// program did not write nor through a link put at the name while it asked, and a file that is no
+// regular file refused with a message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/Win32Text.h"
 #include "tests/win32/Win32Driving.h"
@@ -83,6 +88,84 @@ TEST_F(Files, SaveAsksOnceWithTheSaveAsDialogThenRewritesTheSameFileWithoutAskin
     EXPECT_TRUE(fs::is_regular_file(saved));
     EXPECT_GE(fs::last_write_time(saved), written);
     EXPECT_TRUE(program.Messages().empty());
+}
+
+// The dialog's question whether to replace a file: a message box of its own over the dialog.
+HWND ReplaceQuestion(HWND dialog) {
+    struct Search {
+        HWND dialog;
+        HWND found;
+    } search{dialog, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM out) -> BOOL {
+            auto* looking = reinterpret_cast<Search*>(out);
+            if (window != looking->dialog && ::IsWindowVisible(window) &&
+                ::GetDlgItem(window, IDYES) && ::GetDlgItem(window, IDNO)) {
+                looking->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// What runs once the replace question shows, from inside its own loop.
+std::function<void(HWND box)> g_whileAsked;
+HWND g_saveDialog = nullptr;
+
+void CALLBACK OnAskedTick(HWND, UINT, UINT_PTR timer, DWORD) {
+    const HWND box = ReplaceQuestion(g_saveDialog);
+    if (box && g_whileAsked) {
+        ::KillTimer(nullptr, timer);
+        std::exchange(g_whileAsked, nullptr)(box);
+    }
+}
+
+// Save As onto a file that exists: while the dialog asks whether to replace it, another program
+// puts a hard link to its own file at that name; the player says yes. The name is replaced, and
+// the other file keeps every byte.
+TEST_F(Files, SaveAsOverANameSwappedWhileItAsksNeverWritesTheFileSwappedIn) {
+    Begin();
+    const fs::path saved = folder / L"x";
+    const fs::path victim = folder / L"victim";
+    const fs::path staging = folder / L".t";
+    const std::string theirs(41, 'v');
+    Write(saved, "");
+    Write(victim, theirs);
+    bool asked = false;
+    ASSERT_TRUE(Key('S', [&](HWND dialog) {
+        g_saveDialog = dialog;
+        g_whileAsked = [&](HWND box) {
+            asked = true;
+            ASSERT_TRUE(::CreateHardLinkW(staging.c_str(), victim.c_str(), nullptr));
+            ASSERT_TRUE(::MoveFileExW(staging.c_str(), saved.c_str(), MOVEFILE_REPLACE_EXISTING));
+            PressButton(box, IDYES);
+        };
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 50, OnAskedTick);
+        Answer(dialog, saved);
+        ::KillTimer(nullptr, timer);
+        g_whileAsked = nullptr;
+    }));
+    ASSERT_TRUE(asked) << "the dialog did not ask whether to replace the file";
+    EXPECT_EQ(Contents(victim), theirs);
+    EXPECT_TRUE(fs::is_regular_file(saved));
+    EXPECT_EQ(fs::file_size(saved), 0u);
+    EXPECT_EQ(fs::hard_link_count(saved), 1u);
+    EXPECT_EQ(fs::hard_link_count(victim), 1u);
+    EXPECT_EQ(program.DocumentTitle(), "x");
+    EXPECT_TRUE(program.Messages().empty()) << program.Messages().front();
+    // Nothing of the write is left beside the file.
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        left.push_back(entry.path().filename());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<fs::path>{L"victim", L"x"}));
+    // The file at the name is the one the program wrote: the next Save rewrites it unasked.
+    EXPECT_FALSE(Key('S', [](HWND dialog) { PressButton(dialog, IDCANCEL); })) << "the next Save asked";
+    EXPECT_EQ(Contents(victim), theirs);
 }
 
 TEST_F(Files, OpenTakesAWideNameAndSaveThenNeverOffersToWriteOverTheOpenedFile) {
