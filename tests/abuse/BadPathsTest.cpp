@@ -496,7 +496,7 @@ TEST_P(SwappedWhileAskedTest, ReplacesTheNameAndNeverWritesThroughIt) {
         fs::rename(dir / ".t", path);
     };
 
-    EXPECT_TRUE(doc.DoSave(nullptr));
+    EXPECT_TRUE(Finished(doc.DoSave(nullptr)));
 
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(ReadFile(victim), std::string(41, 'v'));
@@ -532,7 +532,7 @@ TEST_F(BadPathTest, ReplacingAFileKeepsItsPermissions) {
     ::chmod(path.c_str(), 0604);
     answer = path;
 
-    EXPECT_TRUE(doc.DoSave(nullptr));
+    EXPECT_TRUE(Finished(doc.DoSave(nullptr)));
 
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(fs::file_size(path), 0u);

@@ -204,8 +204,9 @@ TEST_F(QtModalBoxTest, NoWindowOfTheFileDialogOutlivesAPromptAnsweredByATypedNam
                 static_cast<QDialog*>(dialog)->reject();
             }
         });
-        const std::optional<std::string> chosen =
-            platform.PromptFileName(frame.get(), {open, open ? "Open" : "Save As", "", "All Files (*.*)"});
+        FileName chosen;
+        platform.PromptFileName(frame.get(), {open, open ? "Open" : "Save As", "", "All Files (*.*)"},
+                                StoreIn(chosen));
         EXPECT_TRUE(listShown) << "the completion list never showed";
         ASSERT_TRUE(chosen);
         EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(*chosen)), other);
