@@ -1,9 +1,12 @@
 // Pixels as the portable layer holds them: a picture, and the surface a view draws onto and its
 // window presents.
 //
-// A pixel is one 32-bit word 0xffRRGGBB. In memory on a little-endian machine that is B, G, R, x,
-// the layout of a 32-bit device-independent bitmap and of the usual toolkit images, so a backend
-// shows a surface without converting it.
+// A pixel is one opaque 32-bit word, its colour in the backend's own byte order, so that a
+// backend shows a surface without converting it: in memory on a little-endian machine B, G, R, A
+// (the word 0xAARRGGBB), the layout of a 32-bit device-independent bitmap and of the usual
+// toolkit images; or, where the build defines PRISMEL_PIXELS_RGBA, R, G, B, A (the word
+// 0xAABBGGRR), the layout of a canvas's image data. Only MakePixel and the shifts below know
+// which; the alpha is the top byte either way.
 #pragma once
 
 #include <climits>
@@ -14,9 +17,19 @@
 
 using Pixel = std::uint32_t;
 
-constexpr Pixel MakePixel(int red, int green, int blue) {
-    return 0xff000000u | static_cast<Pixel>(red) << 16 | static_cast<Pixel>(green) << 8 |
-           static_cast<Pixel>(blue);
+#ifdef PRISMEL_PIXELS_RGBA
+inline constexpr int RedShift = 0;
+inline constexpr int BlueShift = 16;
+#else
+inline constexpr int RedShift = 16;
+inline constexpr int BlueShift = 0;
+#endif
+inline constexpr int GreenShift = 8;
+inline constexpr int AlphaShift = 24;
+
+constexpr Pixel MakePixel(int red, int green, int blue, int alpha = 0xff) {
+    return static_cast<Pixel>(alpha) << AlphaShift | static_cast<Pixel>(red) << RedShift |
+           static_cast<Pixel>(green) << GreenShift | static_cast<Pixel>(blue) << BlueShift;
 }
 
 // A picture: width x height pixels, rows top to bottom.

@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include "framework/PixelSurface.h"
-#include "platform/web/WebCanvasPixels.h"
 #include "platform/web/WebFrame.h"
 #include "platform/web/WebPlatform.h"
 
 extern "C" {
 int prismel_device_ratio();
 void prismel_view_size(int width, int height, int ratio);
-void prismel_present(const std::uint32_t* rgba, int left, int top, int width, int height, const Pixel* surface,
+void prismel_present(const Pixel* rgba, int left, int top, int width, int height, const Pixel* surface,
                      int stride, int ratio, int surfaceWidth, int surfaceHeight);
 }
 
@@ -68,11 +67,11 @@ void CWebView::Present(const CRect& rect) {
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);
     if (right > left && bottom > top) {
+        // The surface holds its pixels in the canvas's byte order (PRISMEL_PIXELS_RGBA): the
+        // page puts the rectangle straight from it.
         const int r = m_nRatio;
-        ToCanvasPixels(surface.Data(), surface.Stride(), left * r, top * r, (right - left) * r, (bottom - top) * r,
-                       m_canvasPixels);
-        prismel_present(m_canvasPixels.data(), left * r, top * r, (right - left) * r, (bottom - top) * r,
-                        surface.Data(), surface.Stride(), r, surface.Width(), surface.Height());
+        prismel_present(surface.Data(), left * r, top * r, (right - left) * r, (bottom - top) * r, surface.Data(),
+                        surface.Stride(), r, surface.Width(), surface.Height());
     }
 }
 
