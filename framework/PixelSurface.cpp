@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -55,19 +54,20 @@ bool CPixelSurface::Resize(int width, int height, int ratio) {
     ratio = std::max(ratio, 1);
     const auto count = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) *
                        static_cast<unsigned long long>(ratio) * static_cast<unsigned long long>(ratio);
-    m_pixels.clear();
+    m_pixels.reset();
     m_nWidth = m_nHeight = 0;
     m_nRatio = 1;
     m_changed = NothingChanged;
     // An allocation that fails leaves an empty surface, on which every drawing does nothing.
-    try {
-        if (count > MaxPixels) {
-            throw std::bad_alloc();
-        }
-        m_pixels.assign(static_cast<std::size_t>(count), Background);
-    } catch (const std::bad_alloc&) {
-        m_pixels = {};
+    if (count > MaxPixels) {
         return false;
+    }
+    if (count > 0) {
+        m_pixels.reset(static_cast<Pixel*>(std::malloc(static_cast<std::size_t>(count) * sizeof(Pixel))));
+        if (!m_pixels) {
+            return false;
+        }
+        std::fill_n(m_pixels.get(), static_cast<std::size_t>(count), Background);
     }
     m_nWidth = width;
     m_nHeight = height;
@@ -82,7 +82,7 @@ Pixel CPixelSurface::PixelAt(int x, int y) const {
 }
 
 void CPixelSurface::CopyPicture(const CPixels& picture, int x, int y) {
-    if (picture.IsNull() || m_pixels.empty()) {
+    if (picture.IsNull() || !m_pixels) {
         return;
     }
     const int width = picture.width;
@@ -100,7 +100,7 @@ void CPixelSurface::CopyPicture(const CPixels& picture, int x, int y) {
     const auto stride = static_cast<std::size_t>(Stride());
     const auto fromStride = static_cast<std::size_t>(width);
     const std::size_t rowBytes = static_cast<std::size_t>(toX - fromX) * sizeof(Pixel);
-    Pixel* to = m_pixels.data() + static_cast<std::size_t>(fromY) * stride + static_cast<std::size_t>(fromX);
+    Pixel* to = m_pixels.get() + static_cast<std::size_t>(fromY) * stride + static_cast<std::size_t>(fromX);
     const Pixel* from = picture.data.data() + static_cast<std::size_t>(fromY - top) * fromStride +
                         static_cast<std::size_t>(fromX - left);
     for (int row = fromY; row < toY; ++row, to += stride, from += fromStride) {
@@ -120,7 +120,7 @@ void CPixelSurface::Fill(const CRect& rect, Pixel colour) {
     const Pixel opaque = colour | 0xff000000u;
     const auto span = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(m_nRatio);
     const auto stride = static_cast<std::size_t>(Stride());
-    Pixel* line = m_pixels.data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(m_nRatio) * stride +
+    Pixel* line = m_pixels.get() + static_cast<std::size_t>(top) * static_cast<std::size_t>(m_nRatio) * stride +
                   static_cast<std::size_t>(left) * static_cast<std::size_t>(m_nRatio);
     for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += stride) {
         FillRow(line, span, opaque);

@@ -11,6 +11,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "framework/Types.h"
@@ -59,7 +61,7 @@ public:
     int Height() const { return m_nHeight; }
     int Ratio() const { return m_nRatio; }
     // Device pixels: Width() x Ratio() across, Height() x Ratio() down, rows top to bottom.
-    const Pixel* Data() const { return m_pixels.data(); }
+    const Pixel* Data() const { return m_pixels.get(); }
     int Stride() const { return m_nWidth * m_nRatio; }  // in pixels
     // The colour of view pixel (x, y): the top-left device pixel of its square.
     Pixel PixelAt(int x, int y) const;
@@ -77,7 +79,12 @@ public:
 private:
     void NoteChanged(int left, int top, int right, int bottom);
 
-    std::vector<Pixel> m_pixels;
+    // From malloc, not new: a failed allocation must be an answer the page can act on, and the
+    // page's build has no exceptions to catch.
+    struct FreePixels {
+        void operator()(Pixel* pixels) const { std::free(pixels); }
+    };
+    std::unique_ptr<Pixel[], FreePixels> m_pixels;
     int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nRatio = 1;
