@@ -31,6 +31,14 @@ inline void CopyRow(Pixel* to, const Pixel* from, std::size_t bytes) {
     std::memcpy(out + bytes - Chunk, in + bytes - Chunk, Chunk);
 }
 
+// Pending fills are painted once there are this many, so that they never take much memory.
+constexpr std::size_t MaxPendingFills = 1 << 14;
+// Up to this many are painted in call order: too few to share many rows.
+constexpr std::size_t FewFills = 32;
+// A band of rows is about this many bytes of the surface, which stay in the processor's cache
+// while the band's fills are painted.
+constexpr std::size_t BandBytes = 256 * 1024;
+
 // Fills one row with a colour, for the same reason in chunks of four pixels: light is painted in
 // lanes four pixels wide, so most rows of a fill are exactly one chunk.
 inline void FillRow(Pixel* line, std::size_t pixels, Pixel colour) {
@@ -55,6 +63,7 @@ bool CPixelSurface::Resize(int width, int height, int ratio) {
     const auto count = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) *
                        static_cast<unsigned long long>(ratio) * static_cast<unsigned long long>(ratio);
     m_pixels.reset();
+    m_pending.clear();
     m_nWidth = m_nHeight = 0;
     m_nRatio = 1;
     m_changed = NothingChanged;
@@ -76,7 +85,13 @@ bool CPixelSurface::Resize(int width, int height, int ratio) {
     return true;
 }
 
+const Pixel* CPixelSurface::Data() const {
+    PaintPending();
+    return m_pixels.get();
+}
+
 Pixel CPixelSurface::PixelAt(int x, int y) const {
+    PaintPending();
     return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nRatio) * static_cast<std::size_t>(Stride()) +
                     static_cast<std::size_t>(x) * static_cast<std::size_t>(m_nRatio)];
 }
@@ -85,6 +100,7 @@ void CPixelSurface::CopyPicture(const CPixels& picture, int x, int y) {
     if (picture.IsNull() || !m_pixels) {
         return;
     }
+    PaintPending();
     const int width = picture.width;
     const int height = picture.height;
     // In device pixels from here on.
@@ -117,15 +133,63 @@ void CPixelSurface::Fill(const CRect& rect, Pixel colour) {
     if (left >= right || top >= bottom) {
         return;  // also every fill of a surface that holds nothing
     }
-    const Pixel opaque = colour | 0xff000000u;
-    const auto span = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(m_nRatio);
+    if (m_pending.size() >= MaxPendingFills) {
+        PaintPending();
+    }
+    m_pending.push_back({left, top, right, bottom, colour | 0xff000000u});
+    NoteChanged(left, top, right, bottom);
+}
+
+// Rows top to bottom (view pixels) of fill.
+void CPixelSurface::PaintRows(const PendingFill& fill, int top, int bottom) const {
+    const auto span = static_cast<std::size_t>(fill.right - fill.left) * static_cast<std::size_t>(m_nRatio);
     const auto stride = static_cast<std::size_t>(Stride());
     Pixel* line = m_pixels.get() + static_cast<std::size_t>(top) * static_cast<std::size_t>(m_nRatio) * stride +
-                  static_cast<std::size_t>(left) * static_cast<std::size_t>(m_nRatio);
+                  static_cast<std::size_t>(fill.left) * static_cast<std::size_t>(m_nRatio);
     for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += stride) {
-        FillRow(line, span, opaque);
+        FillRow(line, span, fill.colour);
     }
-    NoteChanged(left, top, right, bottom);
+}
+
+void CPixelSurface::PaintPending() const {
+    if (m_pending.size() <= FewFills) {
+        for (const PendingFill& fill : m_pending) {
+            PaintRows(fill, fill.top, fill.bottom);
+        }
+        m_pending.clear();
+        return;
+    }
+    // In view rows; a band's fills are found by counting them first.
+    const auto rowBytes = static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(m_nRatio) * sizeof(Pixel);
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BandBytes / rowBytes));
+    const auto bands = static_cast<std::size_t>((m_nHeight + bandRows - 1) / bandRows);
+    m_bandEnds.assign(bands + 1, 0);
+    for (const PendingFill& fill : m_pending) {
+        for (int band = fill.top / bandRows; band <= (fill.bottom - 1) / bandRows; ++band) {
+            ++m_bandEnds[static_cast<std::size_t>(band) + 1];
+        }
+    }
+    for (std::size_t band = 1; band <= bands; ++band) {
+        m_bandEnds[band] += m_bandEnds[band - 1];
+    }
+    // Each band's count is now where it starts; placing its fills moves that on to where it ends.
+    m_byBand.resize(m_bandEnds[bands]);
+    for (std::uint32_t i = 0; i < m_pending.size(); ++i) {
+        const PendingFill& fill = m_pending[i];
+        for (int band = fill.top / bandRows; band <= (fill.bottom - 1) / bandRows; ++band) {
+            m_byBand[m_bandEnds[static_cast<std::size_t>(band)]++] = i;
+        }
+    }
+    std::uint32_t from = 0;
+    for (std::size_t band = 0; band < bands; ++band) {
+        const int top = static_cast<int>(band) * bandRows;
+        const int bottom = top + bandRows;
+        for (; from < m_bandEnds[band]; ++from) {
+            const PendingFill& fill = m_pending[m_byBand[from]];
+            PaintRows(fill, std::max(fill.top, top), std::min(fill.bottom, bottom));
+        }
+    }
+    m_pending.clear();
 }
 
 void CPixelSurface::NoteChanged(int left, int top, int right, int bottom) {
@@ -136,6 +200,7 @@ void CPixelSurface::NoteChanged(int left, int top, int right, int bottom) {
 }
 
 CRect CPixelSurface::TakeChanged() {
+    PaintPending();
     const CRect changed{std::max(m_changed.left, 0), std::max(m_changed.top, 0), std::min(m_changed.right, m_nWidth),
                         std::min(m_changed.bottom, m_nHeight)};
     m_changed = NothingChanged;

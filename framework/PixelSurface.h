@@ -61,7 +61,7 @@ public:
     int Height() const { return m_nHeight; }
     int Ratio() const { return m_nRatio; }
     // Device pixels: Width() x Ratio() across, Height() x Ratio() down, rows top to bottom.
-    const Pixel* Data() const { return m_pixels.get(); }
+    const Pixel* Data() const;
     int Stride() const { return m_nWidth * m_nRatio; }  // in pixels
     // The colour of view pixel (x, y): the top-left device pixel of its square.
     Pixel PixelAt(int x, int y) const;
@@ -77,7 +77,25 @@ public:
     CRect TakeChanged();
 
 private:
+    // A fill not yet painted, in view pixels, cut to the surface.
+    struct PendingFill {
+        int left, top, right, bottom;
+        Pixel colour;
+    };
+
     void NoteChanged(int left, int top, int right, int bottom);
+    // Paints the pending fills. Every reading of the pixels and every other drawing comes after
+    // it, so that drawing still looks immediate and in call order.
+    void PaintPending() const;
+    void PaintRows(const PendingFill& fill, int top, int bottom) const;
+
+    // Fills wait to be painted together, band by band of rows: the light of a press is thousands
+    // of small fills over the whole board, many on the same pixels, and painted in call order each
+    // would fetch its rows from memory again. Within a band they keep their order, and no two
+    // bands share a pixel, so the pixels come out the same.
+    mutable std::vector<PendingFill> m_pending;
+    mutable std::vector<std::uint32_t> m_bandEnds;  // of each band's fills in m_byBand
+    mutable std::vector<std::uint32_t> m_byBand;    // indexes into m_pending, band by band
 
     // From malloc, not new: a failed allocation must be an answer the page can act on, and the
     // page's build has no exceptions to catch.
