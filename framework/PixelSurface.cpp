@@ -31,6 +31,10 @@ inline void CopyRow(Pixel* to, const Pixel* from, std::size_t bytes) {
     std::memcpy(out + bytes - Chunk, in + bytes - Chunk, Chunk);
 }
 
+// Fills wait to be painted together only on a surface larger than the processor's caches are
+// likely to hold: on a smaller one each fill finds its rows there anyway, and sorting them into
+// bands costs more than it saves.
+constexpr std::size_t BandedFrom = 24u << 20;  // bytes
 // Pending fills are painted once there are this many, so that they never take much memory.
 constexpr std::size_t MaxPendingFills = 1 << 14;
 // Up to this many are painted in call order: too few to share many rows.
@@ -66,6 +70,7 @@ bool CPixelSurface::Resize(int width, int height, int ratio) {
     m_pending.clear();
     m_nWidth = m_nHeight = 0;
     m_nRatio = 1;
+    m_bBanded = false;
     m_changed = NothingChanged;
     // An allocation that fails leaves an empty surface, on which every drawing does nothing.
     if (count > MaxPixels) {
@@ -81,6 +86,7 @@ bool CPixelSurface::Resize(int width, int height, int ratio) {
     m_nWidth = width;
     m_nHeight = height;
     m_nRatio = ratio;
+    m_bBanded = count * sizeof(Pixel) > BandedFrom;
     m_changed = {0, 0, m_nWidth, m_nHeight};
     return true;
 }
@@ -133,10 +139,16 @@ void CPixelSurface::Fill(const CRect& rect, Pixel colour) {
     if (left >= right || top >= bottom) {
         return;  // also every fill of a surface that holds nothing
     }
+    const PendingFill fill{left, top, right, bottom, colour | 0xff000000u};
+    if (!m_bBanded) {
+        PaintRows(fill, top, bottom);
+        NoteChanged(left, top, right, bottom);
+        return;
+    }
     if (m_pending.size() >= MaxPendingFills) {
         PaintPending();
     }
-    m_pending.push_back({left, top, right, bottom, colour | 0xff000000u});
+    m_pending.push_back(fill);
     NoteChanged(left, top, right, bottom);
 }
 

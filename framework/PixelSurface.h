@@ -89,10 +89,11 @@ private:
     void PaintPending() const;
     void PaintRows(const PendingFill& fill, int top, int bottom) const;
 
-    // Fills wait to be painted together, band by band of rows: the light of a press is thousands
-    // of small fills over the whole board, many on the same pixels, and painted in call order each
-    // would fetch its rows from memory again. Within a band they keep their order, and no two
-    // bands share a pixel, so the pixels come out the same.
+    // On a large surface fills wait to be painted together, band by band of rows: the light of a
+    // press is thousands of small fills over the whole board, many on the same pixels, and painted
+    // in call order each would fetch its rows from memory again. Within a band they keep their
+    // order, and no two bands share a pixel, so the pixels come out the same.
+    bool m_bBanded = false;
     mutable std::vector<PendingFill> m_pending;
     mutable std::vector<std::uint32_t> m_bandEnds;  // of each band's fills in m_byBand
     mutable std::vector<std::uint32_t> m_byBand;    // indexes into m_pending, band by band
