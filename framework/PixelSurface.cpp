@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -32,6 +31,18 @@ inline void CopyRow(Pixel* to, const Pixel* from, std::size_t bytes) {
     std::memcpy(out + bytes - Chunk, in + bytes - Chunk, Chunk);
 }
 
+// Fills wait to be painted together only on a surface larger than the processor's caches are
+// likely to hold: on a smaller one each fill finds its rows there anyway, and sorting them into
+// bands costs more than it saves.
+constexpr std::size_t BandedFrom = 24u << 20;  // bytes
+// Pending fills are painted once there are this many, so that they never take much memory.
+constexpr std::size_t MaxPendingFills = 1 << 14;
+// Up to this many are painted in call order: too few to share many rows.
+constexpr std::size_t FewFills = 32;
+// A band of rows is about this many bytes of the surface, which stay in the processor's cache
+// while the band's fills are painted.
+constexpr std::size_t BandBytes = 256 * 1024;
+
 // Fills one row with a colour, for the same reason in chunks of four pixels: light is painted in
 // lanes four pixels wide, so most rows of a fill are exactly one chunk.
 inline void FillRow(Pixel* line, std::size_t pixels, Pixel colour) {
@@ -55,36 +66,47 @@ bool CPixelSurface::Resize(int width, int height, int ratio) {
     ratio = std::max(ratio, 1);
     const auto count = static_cast<unsigned long long>(width) * static_cast<unsigned long long>(height) *
                        static_cast<unsigned long long>(ratio) * static_cast<unsigned long long>(ratio);
-    m_pixels.clear();
+    m_pixels.reset();
+    m_pending.clear();
     m_nWidth = m_nHeight = 0;
     m_nRatio = 1;
+    m_bBanded = false;
     m_changed = NothingChanged;
     // An allocation that fails leaves an empty surface, on which every drawing does nothing.
-    try {
-        if (count > MaxPixels) {
-            throw std::bad_alloc();
-        }
-        m_pixels.assign(static_cast<std::size_t>(count), Background);
-    } catch (const std::bad_alloc&) {
-        m_pixels = {};
+    if (count > MaxPixels) {
         return false;
+    }
+    if (count > 0) {
+        m_pixels.reset(static_cast<Pixel*>(std::malloc(static_cast<std::size_t>(count) * sizeof(Pixel))));
+        if (!m_pixels) {
+            return false;
+        }
+        std::fill_n(m_pixels.get(), static_cast<std::size_t>(count), Background);
     }
     m_nWidth = width;
     m_nHeight = height;
     m_nRatio = ratio;
+    m_bBanded = count * sizeof(Pixel) > BandedFrom;
     m_changed = {0, 0, m_nWidth, m_nHeight};
     return true;
 }
 
+const Pixel* CPixelSurface::Data() const {
+    PaintPending();
+    return m_pixels.get();
+}
+
 Pixel CPixelSurface::PixelAt(int x, int y) const {
+    PaintPending();
     return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_nRatio) * static_cast<std::size_t>(Stride()) +
                     static_cast<std::size_t>(x) * static_cast<std::size_t>(m_nRatio)];
 }
 
 void CPixelSurface::CopyPicture(const CPixels& picture, int x, int y) {
-    if (picture.IsNull() || m_pixels.empty()) {
+    if (picture.IsNull() || !m_pixels) {
         return;
     }
+    PaintPending();
     const int width = picture.width;
     const int height = picture.height;
     // In device pixels from here on.
@@ -100,7 +122,7 @@ void CPixelSurface::CopyPicture(const CPixels& picture, int x, int y) {
     const auto stride = static_cast<std::size_t>(Stride());
     const auto fromStride = static_cast<std::size_t>(width);
     const std::size_t rowBytes = static_cast<std::size_t>(toX - fromX) * sizeof(Pixel);
-    Pixel* to = m_pixels.data() + static_cast<std::size_t>(fromY) * stride + static_cast<std::size_t>(fromX);
+    Pixel* to = m_pixels.get() + static_cast<std::size_t>(fromY) * stride + static_cast<std::size_t>(fromX);
     const Pixel* from = picture.data.data() + static_cast<std::size_t>(fromY - top) * fromStride +
                         static_cast<std::size_t>(fromX - left);
     for (int row = fromY; row < toY; ++row, to += stride, from += fromStride) {
@@ -117,15 +139,69 @@ void CPixelSurface::Fill(const CRect& rect, Pixel colour) {
     if (left >= right || top >= bottom) {
         return;  // also every fill of a surface that holds nothing
     }
-    const Pixel opaque = colour | 0xff000000u;
-    const auto span = static_cast<std::size_t>(right - left) * static_cast<std::size_t>(m_nRatio);
-    const auto stride = static_cast<std::size_t>(Stride());
-    Pixel* line = m_pixels.data() + static_cast<std::size_t>(top) * static_cast<std::size_t>(m_nRatio) * stride +
-                  static_cast<std::size_t>(left) * static_cast<std::size_t>(m_nRatio);
-    for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += stride) {
-        FillRow(line, span, opaque);
+    const PendingFill fill{left, top, right, bottom, colour | 0xff000000u};
+    if (!m_bBanded) {
+        PaintRows(fill, top, bottom);
+        NoteChanged(left, top, right, bottom);
+        return;
     }
+    if (m_pending.size() >= MaxPendingFills) {
+        PaintPending();
+    }
+    m_pending.push_back(fill);
     NoteChanged(left, top, right, bottom);
+}
+
+// Rows top to bottom (view pixels) of fill.
+void CPixelSurface::PaintRows(const PendingFill& fill, int top, int bottom) const {
+    const auto span = static_cast<std::size_t>(fill.right - fill.left) * static_cast<std::size_t>(m_nRatio);
+    const auto stride = static_cast<std::size_t>(Stride());
+    Pixel* line = m_pixels.get() + static_cast<std::size_t>(top) * static_cast<std::size_t>(m_nRatio) * stride +
+                  static_cast<std::size_t>(fill.left) * static_cast<std::size_t>(m_nRatio);
+    for (int rows = (bottom - top) * m_nRatio; rows > 0; --rows, line += stride) {
+        FillRow(line, span, fill.colour);
+    }
+}
+
+void CPixelSurface::PaintPending() const {
+    if (m_pending.size() <= FewFills) {
+        for (const PendingFill& fill : m_pending) {
+            PaintRows(fill, fill.top, fill.bottom);
+        }
+        m_pending.clear();
+        return;
+    }
+    // In view rows; a band's fills are found by counting them first.
+    const auto rowBytes = static_cast<std::size_t>(Stride()) * static_cast<std::size_t>(m_nRatio) * sizeof(Pixel);
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, BandBytes / rowBytes));
+    const auto bands = static_cast<std::size_t>((m_nHeight + bandRows - 1) / bandRows);
+    m_bandEnds.assign(bands + 1, 0);
+    for (const PendingFill& fill : m_pending) {
+        for (int band = fill.top / bandRows; band <= (fill.bottom - 1) / bandRows; ++band) {
+            ++m_bandEnds[static_cast<std::size_t>(band) + 1];
+        }
+    }
+    for (std::size_t band = 1; band <= bands; ++band) {
+        m_bandEnds[band] += m_bandEnds[band - 1];
+    }
+    // Each band's count is now where it starts; placing its fills moves that on to where it ends.
+    m_byBand.resize(m_bandEnds[bands]);
+    for (std::uint32_t i = 0; i < m_pending.size(); ++i) {
+        const PendingFill& fill = m_pending[i];
+        for (int band = fill.top / bandRows; band <= (fill.bottom - 1) / bandRows; ++band) {
+            m_byBand[m_bandEnds[static_cast<std::size_t>(band)]++] = i;
+        }
+    }
+    std::uint32_t from = 0;
+    for (std::size_t band = 0; band < bands; ++band) {
+        const int top = static_cast<int>(band) * bandRows;
+        const int bottom = top + bandRows;
+        for (; from < m_bandEnds[band]; ++from) {
+            const PendingFill& fill = m_pending[m_byBand[from]];
+            PaintRows(fill, std::max(fill.top, top), std::min(fill.bottom, bottom));
+        }
+    }
+    m_pending.clear();
 }
 
 void CPixelSurface::NoteChanged(int left, int top, int right, int bottom) {
@@ -136,6 +212,7 @@ void CPixelSurface::NoteChanged(int left, int top, int right, int bottom) {
 }
 
 CRect CPixelSurface::TakeChanged() {
+    PaintPending();
     const CRect changed{std::max(m_changed.left, 0), std::max(m_changed.top, 0), std::min(m_changed.right, m_nWidth),
                         std::min(m_changed.bottom, m_nHeight)};
     m_changed = NothingChanged;

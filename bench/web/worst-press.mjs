@@ -1,10 +1,16 @@
 // The worst press, measured in the page: the right button on the fired left port of row 0 of
 // bench/LongLightBoard.h's board, on the marks and the hidden board alike with every port fired,
-// so the preview and the real light are both traced. The time is from the press event's
-// timestamp to the end of the last putImageData onto canvas#board it caused; median of many.
-// Beside it, where that time goes: from the event's timestamp to the page's first listener (the
-// browser's delivery, before any of the page's code runs), and the time inside putImageData.
-//   node worst-press.mjs [PRESSES]
+// so the preview and the real light are both traced. The time is from the press to the end of
+// the last putImageData onto canvas#board it caused: from the pointer event's timestamp for the
+// mouse; for a finger, from the moment its hold becomes the right button (the end of the
+// half-second hold) to the last put. Beside it, where that time goes: from the event's timestamp
+// to the page's first listener (the browser's delivery, before any of the page's code runs), and
+// the time inside putImageData.
+//
+// Every case runs on each build given, the builds taking turns (a fresh page each turn, the one
+// to go first alternating), so that a slower minute of a shared machine falls on all of them.
+//   node worst-press.mjs [PRESSES [BUILD...]]     PRESSES per case and build (default 30);
+//                                                 BUILD: folders of build/ (default web-test)
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,17 +19,29 @@ import { openSite } from '../../tests/web/support/site.mjs';
 import { boardPoint } from '../../tests/web/support/board.mjs';
 import { median } from './statistics.mjs';
 
-const presses = Number(process.argv[2] ?? 60);
-const warmUps = 5;
+const presses = Number(process.argv[2] ?? 30);
+const builds = process.argv.length > 3 ? process.argv.slice(3) : ['web-test'];
+const turns = 3;  // pages per case and build: the presses are shared out among them
+const warmUps = 3;  // on each page
 const here = path.dirname(fileURLToPath(import.meta.url));
 // The board's rows are the string literals of the header.
 const longLight = [...readFileSync(path.join(here, '../LongLightBoard.h'), 'utf8').matchAll(/^\s*"([^"]+)",/gm)]
   .map((row) => row[1]);
+const port = { x: 21, y: 57 };  // the left port of row 0, in view pixels
+
+const cases = [
+  { name: 'ratio 1', dpr: 1, goal: 2 },
+  { name: 'ratio 2', dpr: 2, goal: 4 },
+  { name: 'ratio 1, CPU throttled 4x', dpr: 1, throttle: 4 },
+  { name: 'phone: 360 x 740, ratio 3, touch long press, CPU throttled 4x', dpr: 3,
+    viewport: { width: 360, height: 740 }, touch: true, throttle: 4, goal: 16 },
+];
 
 const watchPresses = () => {
   window.pressTimes = [];
   window.heardTimes = [];
   window.lastPut = 0;
+  window.puts = 0;
   window.putTime = 0;  // in putImageData onto the board, in all
   window.addEventListener('pointerdown', (event) => {
     window.pressTimes.push(event.timeStamp);
@@ -36,49 +54,93 @@ const watchPresses = () => {
     if (this.canvas.id === 'board') {
       window.lastPut = performance.now();
       window.putTime += window.lastPut - start;
+      ++window.puts;
     }
   };
 };
 
+// The moment a held finger becomes the right button: when the page's touch handling presses it.
+const watchHolds = () => {
+  const press = PrismelBoard.press;
+  PrismelBoard.press = function pressAndNote(kind, button, ...rest) {
+    if (kind === PrismelEvent.MouseDown && button === 1) window.heldAt = performance.now();
+    return press.call(this, kind, button, ...rest);
+  };
+};
+
+// Waits for the put a step causes, then for any more in the same burst.
+async function settle(page, putsBefore, quiet) {
+  await page.waitForFunction((before) => window.puts > before, putsBefore, { timeout: 10000 });
+  await page.waitForTimeout(quiet);
+}
+
+// One page of one build: `count` measured presses, each { took, delivery, put } in ms.
+async function pressesOnPage(browser, site, build, spec, count) {
+  const { context, page } = await openGame(browser, site, {
+    build, dpr: spec.dpr, viewport: spec.viewport, touch: spec.touch, initScript: watchPresses,
+  });
+  try {
+    await page.evaluate((rows) => window.prismelTest.loadBoard(rows), longLight);
+    await page.evaluate(watchHolds);
+    const at = await boardPoint(page, port.x, port.y);
+    const cdp = await context.newCDPSession(page);
+    if (spec.throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: spec.throttle });
+    const quiet = 30 * (spec.throttle ?? 1);
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    if (!spec.touch) await page.mouse.move(at.x, at.y);
+    const results = [];
+    for (let i = 0; i < warmUps + count; ++i) {
+      const putsBefore = await page.evaluate(() => { window.putTime = 0; return window.puts; });
+      if (spec.touch) {
+        await touch('touchStart', [{ x: at.x, y: at.y, id: 1 }]);
+      } else {
+        await page.mouse.down({ button: 'right' });
+      }
+      await settle(page, putsBefore, quiet);
+      const result = await page.evaluate((touched) => ({
+        took: window.lastPut - (touched ? window.heldAt : window.pressTimes.at(-1)),
+        delivery: touched ? NaN : window.heardTimes.at(-1) - window.pressTimes.at(-1),
+        put: window.putTime,
+      }), Boolean(spec.touch));
+      const putsHeld = await page.evaluate(() => window.puts);
+      if (spec.touch) {
+        await touch('touchEnd', []);
+      } else {
+        await page.mouse.up({ button: 'right' });
+      }
+      // The release draws the whole board again.
+      await settle(page, putsHeld, quiet);
+      if (i >= warmUps) results.push(result);
+    }
+    return results;
+  } finally {
+    await context.close();
+  }
+}
+
+const format = (ms) => ms.toFixed(2);
+
 const site = await openSite();
 const browser = await launchBrowser();
 try {
-  const { page } = await openGame(browser, site, { initScript: watchPresses });
-  const hasBoardHook = await page.evaluate(() => typeof window.prismelTest?.loadBoard === 'function');
-  if (!hasBoardHook) {
-    console.log('worst press: not measured: build/web-test has no prismelTest.loadBoard(rows) to set the board up');
-    process.exitCode = 1;
-  } else {
-    await page.evaluate((rows) => window.prismelTest.loadBoard(rows), longLight);
-    const port = await boardPoint(page, 21, 57);
-    await page.mouse.move(port.x, port.y);
-    const times = [];
-    const delivered = [];
-    const putting = [];
-    for (let i = 0; i < warmUps + presses; ++i) {
-      const putBefore = await page.evaluate(() => { window.putTime = 0; return window.lastPut; });
-      await page.mouse.down({ button: 'right' });
-      await page.waitForFunction((before) => window.lastPut > before, putBefore);
-      // A press may put its light in more than one piece: the last one ends it.
-      await page.waitForTimeout(30);
-      const { took, delivery, put } = await page.evaluate(() => ({
-        took: window.lastPut - window.pressTimes.at(-1),
-        delivery: window.heardTimes.at(-1) - window.pressTimes.at(-1),
-        put: window.putTime,
-      }));
-      await page.mouse.up({ button: 'right' });
-      await page.waitForTimeout(30);
-      if (i >= warmUps) {
-        times.push(took);
-        delivered.push(delivery);
-        putting.push(put);
+  for (const spec of cases) {
+    const byBuild = new Map(builds.map((build) => [build, []]));
+    for (let turn = 0; turn < turns; ++turn) {
+      const count = Math.ceil((presses * (turn + 1)) / turns) - Math.ceil((presses * turn) / turns);
+      const order = turn % 2 ? [...builds].reverse() : builds;
+      for (const build of order) {
+        byBuild.get(build).push(...await pressesOnPage(browser, site, build, spec, count));
       }
     }
-    const sorted = [...times].sort((a, b) => a - b);
-    console.log(`worst press: ${median(times).toFixed(2)} ms median from the event to the light on the canvas ` +
-      `over ${presses} right presses (min ${sorted[0].toFixed(2)}, max ${sorted.at(-1).toFixed(2)}; goal: at most 2 ms)`);
-    console.log(`  of which, medians: ${median(delivered).toFixed(2)} ms from the event to the page's first listener, ` +
-      `${median(putting).toFixed(2)} ms in putImageData`);
+    console.log(`worst press, ${spec.name}${spec.goal ? ` (goal: worst at most ${spec.goal} ms)` : ''}:`);
+    for (const [build, results] of byBuild) {
+      const took = results.map((r) => r.took);
+      const delivery = results.map((r) => r.delivery).filter((d) => !Number.isNaN(d));
+      console.log(`  ${build}: ${format(median(took))} ms median, worst ${format(Math.max(...took))}, ` +
+        `best ${format(Math.min(...took))} over ${took.length} presses; medians: ` +
+        (delivery.length ? `${format(median(delivery))} ms to the page's first listener, ` : '') +
+        `${format(median(results.map((r) => r.put)))} ms in putImageData`);
+    }
   }
 } finally {
   await browser.close();

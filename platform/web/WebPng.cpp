@@ -21,8 +21,7 @@ CPixels DecodePng(const unsigned char* bytes, int size) {
     picture.data.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const stbi_uc* p = rgba + 4 * i;
-        picture.data[i] = static_cast<Pixel>(p[3]) << 24 | static_cast<Pixel>(p[0]) << 16 |
-                          static_cast<Pixel>(p[1]) << 8 | static_cast<Pixel>(p[2]);
+        picture.data[i] = MakePixel(p[0], p[1], p[2], p[3]);
     }
     stbi_image_free(rgba);
     return picture;

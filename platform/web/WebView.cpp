@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "framework/PixelSurface.h"
-#include "platform/web/WebCanvasPixels.h"
 #include "platform/web/WebPictures.h"
 
 extern "C" {
 int prismel_device_ratio();
 void prismel_view_size(int width, int height, int ratio);
-void prismel_present(const std::uint32_t* rgba, int left, int top, int width, int height, const Pixel* surface,
-                     int stride, int ratio, int surfaceWidth, int surfaceHeight);
+void prismel_present(const Pixel* surface, int stride, int ratio, int surfaceWidth, int surfaceHeight, int left,
+                     int top, int width, int height);
 }
 
 CWebView::CWebView(CWebPictures& pictures, CViewEvents& events, std::function<void()> gone)
@@ -81,11 +80,11 @@ void CWebView::Present(const CRect& rect) {
     const int left = std::max(rect.left, 0);
     const int top = std::max(rect.top, 0);
     if (right > left && bottom > top) {
+        // The surface holds its pixels in the canvas's byte order (PRISMEL_PIXELS_RGBA): the
+        // page puts the rectangle straight from it.
         const int r = m_nRatio;
-        ToCanvasPixels(surface.Data(), surface.Stride(), left * r, top * r, (right - left) * r, (bottom - top) * r,
-                       m_canvasPixels);
-        prismel_present(m_canvasPixels.data(), left * r, top * r, (right - left) * r, (bottom - top) * r,
-                        surface.Data(), surface.Stride(), r, surface.Width(), surface.Height());
+        prismel_present(surface.Data(), surface.Stride(), r, surface.Width(), surface.Height(), left * r, top * r,
+                        (right - left) * r, (bottom - top) * r);
     }
 }
 

@@ -2,9 +2,7 @@
 // taken from it.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 #include "framework/Platform.h"
 #include "platform/web/WebEvent.h"
@@ -43,5 +41,4 @@ private:
     int m_nRatio = 1;
     bool m_bCanvasStale = false;
     bool m_bSizePending = false;
-    std::vector<std::uint32_t> m_canvasPixels;  // the last rectangle presented, as the canvas takes it, at its start
 };

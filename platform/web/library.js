@@ -45,9 +45,9 @@ mergeInto(LibraryManager.library, {
 
   prismel_device_ratio: function () { return PrismelBoard.ratio(); },
   prismel_view_size: function (width, height, ratio) { PrismelBoard.setSize(width, height, ratio); },
-  prismel_present: function (rgba, left, top, width, height, surface, stride, ratio, surfaceWidth, surfaceHeight) {
-    PrismelBoard.present(rgba, left, top, width, height,
-                         {pointer: surface >> 2, stride: stride, ratio: ratio, width: surfaceWidth, height: surfaceHeight});
+  prismel_present: function (surface, stride, ratio, surfaceWidth, surfaceHeight, left, top, width, height) {
+    PrismelBoard.present({pointer: surface >> 2, stride: stride, ratio: ratio, width: surfaceWidth, height: surfaceHeight},
+                         left, top, width, height);
   },
 
   prismel_dialog_base_units: function (pointSize, out) { HEAP32.set(PrismelDialogs.baseUnits(pointSize), out >> 2); },

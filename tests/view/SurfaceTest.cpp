@@ -2,8 +2,10 @@
 // device pixel ratio, the changed rectangle, and the pictures' native sets, enlargements and grey.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <map>
+#include <random>
 #include <ostream>
 #include <vector>
 
@@ -165,6 +167,59 @@ TEST(SurfaceCopy, ReadsBackEachViewPixelAsTheTopLeftOfItsSquare) {
         EXPECT_EQ(surface.PixelAt(2, 5), picture.At(0, 0)) << ratio;
         EXPECT_EQ(surface.PixelAt(5, 7), picture.At(3 * ratio, 2 * ratio)) << ratio;
         EXPECT_EQ(surface.PixelAt(6, 7), CPixelSurface::Background) << ratio;
+    }
+}
+
+// The light of a press on a surface too large for the caches: fills that overlap each other,
+// cross many bands of rows and reach past the edges, between copies and readings, come out as
+// the same drawing in call order onto plain memory.
+TEST(SurfaceFill, ManyOverlappingFillsOnALargeSurfaceComeOutInCallOrder) {
+    constexpr int Width = 1100;
+    constexpr int Height = 1000;
+    constexpr int Ratio = 3;  // 39.6 MB
+    CPixelSurface surface;
+    ASSERT_TRUE(surface.Resize(Width, Height, Ratio));
+    const int stride = Width * Ratio;
+    std::vector<Pixel> expected(static_cast<std::size_t>(stride) * Height * Ratio, CPixelSurface::Background);
+    const auto draw = [&](const CRect& rect, auto colourAt) {
+        for (int y = std::max(rect.top, 0) * Ratio; y < std::min(rect.bottom, Height) * Ratio; ++y) {
+            for (int x = std::max(rect.left, 0) * Ratio; x < std::min(rect.right, Width) * Ratio; ++x) {
+                expected[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)] = colourAt(x, y);
+            }
+        }
+    };
+    const CPixels picture = Numbered(20 * Ratio, 20 * Ratio);
+    std::mt19937 random(7);
+    const auto between = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(random); };
+    for (int i = 0; i < 6000; ++i) {
+        const int left = between(-10, Width);
+        const int top = between(-10, Height);
+        const bool tall = between(0, 1) == 1;
+        const CRect rect{left, top, left + (tall ? 4 : between(1, 300)), top + (tall ? between(1, 300) : 4)};
+        const Pixel colour = MakePixel(i & 0xff, (i >> 8) & 0xff, 7);
+        surface.Fill(rect, colour);
+        draw(rect, [&](int, int) { return colour; });
+        if (i % 1500 == 999) {
+            const CPoint at{between(0, Width - 20), between(0, Height - 20)};
+            surface.CopyPicture(picture, at.x, at.y);
+            draw({at.x, at.y, at.x + 20, at.y + 20},
+                 [&](int x, int y) { return picture.At(x - at.x * Ratio, y - at.y * Ratio); });
+        }
+        if (i % 2000 == 1999) {
+            const int x = std::clamp(left, 0, Width - 1);
+            const int y = std::clamp(top, 0, Height - 1);
+            ASSERT_EQ(surface.PixelAt(x, y),
+                      expected[static_cast<std::size_t>(y) * Ratio * stride + static_cast<std::size_t>(x) * Ratio])
+                << "read between fills, at " << x << ", " << y;
+        }
+    }
+    const Pixel* pixels = surface.Data();
+    int wrong = 0;
+    for (std::size_t i = 0; i < expected.size() && wrong < 5; ++i) {
+        if (pixels[i] != expected[i]) {
+            ++wrong;
+            ADD_FAILURE() << "device pixel (" << i % stride << ", " << i / stride << ")";
+        }
     }
 }
 

@@ -26,5 +26,6 @@ var PrismelArtwork = {
   }
 };
 
+// There are packs for 1x, 2x and 3x (pack_artwork.py); the program enlarges them for other ratios.
 PrismelArtwork.fetch(1);
-PrismelArtwork.fetch(PrismelBoard.ratio());
+if (PrismelBoard.ratio() <= 3) PrismelArtwork.fetch(PrismelBoard.ratio());

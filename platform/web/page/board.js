@@ -48,12 +48,13 @@ var PrismelBoard = {
     if (frame.style.paddingRight !== rest) frame.style.paddingRight = rest;
   },
 
-  // The device pixels at (left, top), width x height of them, already as the canvas takes them
-  // at byte rgba of the heap; surface: the view's surface they came from.
-  present: function (rgba, left, top, width, height, surface) {
+  // The device pixels at (left, top), width x height of them, of the view's surface, which holds
+  // them as the canvas takes them: they are put from the program's memory as they are.
+  present: function (surface, left, top, width, height) {
     this.surface = surface;
-    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    this.canvas().getContext('2d').putImageData(new ImageData(pixels, width, height), left, top);
+    var rows = surface.height * surface.ratio;
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, surface.pointer * 4, surface.stride * rows * 4);
+    this.canvas().getContext('2d').putImageData(new ImageData(pixels, surface.stride, rows), 0, 0, left, top, width, height);
   },
 
   // The view pixel under a point of the page: the one drawn there.
