@@ -47,7 +47,9 @@ protected:
     bool m_bAbandoned = false;               // it waits on something that will never end
 };
 
-// What tasks and their awaiters share, kept out of the public interface.
+// What tasks and their awaiters share, kept out of the public interface. Every resume and
+// destroy of a frame is defined out of line (Task.cpp): inlined into a handler, one that is the
+// last call there would become a tail call, which the page's compiler cannot make.
 class CTaskAccess {
 public:
     static void Await(CTaskPromiseBase& child, CTaskPromiseBase& parent, coro::coroutine_handle<> resume) {
@@ -59,40 +61,12 @@ public:
     }
     // The task's holder lets it go: finished, abandoned, or awaited by a handler that is itself
     // being destroyed, it goes now; else it runs on alone.
-    static void Drop(CTaskPromiseBase& promise, coro::coroutine_handle<> handle, bool done) {
-        if (done || promise.m_bAbandoned || promise.m_continuation) {
-            handle.destroy();
-        } else {
-            promise.m_bDetached = true;
-        }
-    }
+    static void Drop(CTaskPromiseBase& promise, coro::coroutine_handle<> handle, bool done);
     // At the end of the task's body, suspended: the awaiting handler goes on (and destroys this
     // task as it lets it go); a task nobody holds frees itself. The handler is resumed from here,
     // not by a tail call, which the page's compiler cannot make; nothing here is touched after.
-    static void Finish(CTaskPromiseBase& promise) {
-        if (promise.m_continuation) {
-            promise.m_continuation.resume();
-        } else if (promise.m_bDetached) {
-            promise.m_self.destroy();
-        }
-    }
+    static void Finish(CTaskPromiseBase& promise);
 };
-
-inline CTaskPromiseBase* CTaskPromiseBase::Root() {
-    CTaskPromiseBase* root = this;
-    while (root->m_pAwaiter) {
-        root = root->m_pAwaiter;
-    }
-    return root;
-}
-
-inline void CTaskPromiseBase::Abandon() {
-    CTaskPromiseBase* root = Root();
-    root->m_bAbandoned = true;
-    if (root->m_bDetached) {
-        root->m_self.destroy();  // its frame holds the tasks it awaits, and they theirs
-    }
-}
 
 template <class T>
 class CTask;
