@@ -5,8 +5,11 @@ var PrismelArtwork = {
   bytes: {},     // "id@ratio": the PNG file's bytes
   fetched: {},   // ratio: a promise, settled once the pictures for it have come or failed
 
+  // There are packs for 1x, 2x and 3x (pack_artwork.py); the program enlarges them for other
+  // ratios, which have nothing to fetch.
   fetch: function (ratio) {
     var self = this;
+    if (ratio < 1 || ratio > 3) return Promise.resolve();
     if (!this.fetched[ratio]) {
       this.fetched[ratio] = fetch('bitmaps-' + ratio + 'x.pack')
         .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
@@ -26,6 +29,5 @@ var PrismelArtwork = {
   }
 };
 
-// There are packs for 1x, 2x and 3x (pack_artwork.py); the program enlarges them for other ratios.
 PrismelArtwork.fetch(1);
-if (PrismelBoard.ratio() <= 3) PrismelArtwork.fetch(PrismelBoard.ratio());
+PrismelArtwork.fetch(PrismelBoard.ratio());
