@@ -244,23 +244,25 @@ export function crossEngineSuite(engineName) {
     }
   });
 
-  test(`${engineName}: Save offers the game as a download, and Open reads a file through the picker`, async (t) => {
+  // Open comes first: Firefox under automation cancels a file picker that opens after a download.
+  test(`${engineName}: Open reads a file through the picker, and Save then offers the game as a download`, async (t) => {
     const page = await open(t);
     await newGame(page, 4);
     await click(page, 'left', leftPort(3));
     await click(page, 'left', cellAt(5, 1));
     const before = await canvasPixels(page);
-    // The game's documents have no stored form: a saved game is an empty file.
-    const saved = await page.download(() => page.press('Control+s'));
-    assert.deepEqual({ name: saved.name, bytes: Buffer.from(saved.bytes) }, { name: 'Untitled', bytes: Buffer.alloc(0) });
     await page.pickFile(() => page.press('Control+o'), { name: 'precious', bytes: Buffer.from('precious contents') });
     await sleep(300);
-    assert.equal(await page.evaluate(() => document.querySelector('input[type=file]').files[0]?.name), 'precious',
+    // The page lets the picked file go once Open has it: where it put it says that it came.
+    assert.equal(await page.evaluate(() => PrismelFiles.pickedPath), '/picked/precious',
       'the picker gave the page no file');
     assert.equal(await messageBoxShowing(page), false, 'opening a file said something');
     same(before, await canvasPixels(page), 'opening a file changed the board');
-    const again = await page.download(() => page.press('Control+s'));
-    assert.equal(again.name, 'Untitled', 'Save would write over the file it only opened');
+    // The game's documents have no stored form: a saved game is an empty file, and never under
+    // the name of the file the page only opened.
+    const saved = await page.download(() => page.press('Control+s'));
+    assert.deepEqual({ name: saved.name, bytes: Buffer.from(saved.bytes) }, { name: 'Untitled', bytes: Buffer.alloc(0) },
+      'Save would write over the file it only opened');
     await click(page, 'left', cellAt(5, 1));
     differ(before, await canvasPixels(page), 'the game stopped after Open');
   });
