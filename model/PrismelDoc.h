@@ -11,10 +11,8 @@
 #include <span>
 
 #include "framework/Document.h"
+#include "model/Board.h"
 #include "model/MarbleTable.h"
-
-inline constexpr int MinBoardSize = 4;
-inline constexpr int MaxBoardSize = 32;
 
 class CPrismelDoc : public CDocument {
 public:

@@ -170,10 +170,8 @@ void CPrismelView::FitWindowToBoard() {
 }
 
 void CPrismelView::FireBeam(int column, int row, ColourMask colours, BeamMode mode) {
-    const CPrismelDoc* doc = GetDocument();
-    if (!doc) {
-        return;
+    if (const CPrismelDoc* doc = GetDocument()) {
+        CClientDC dc(this);
+        TraceFromPort(*doc, dc, column, row, colours, mode);
     }
-    CClientDC dc(this);
-    ::FireBeam(doc, &dc, column, row, colours, mode);
 }
