@@ -103,19 +103,6 @@ constexpr MoveTable Moves = MakeMoves();
 // Every row of the light table splits light into disjoint parts, so the steps waiting on the stack
 // hold disjoint sets of colours: at most six wait at once, and a step that splits writes all four
 // of its continuations on top of them before the empty ones are dropped.
-constexpr bool RowsAreDisjoint() {
-    for (const auto& row : MarbleTable) {
-        for (int a = 0; a < BeamOutcomeCount; ++a) {
-            for (int b = a + 1; b < BeamOutcomeCount; ++b) {
-                if (row[a] & row[b]) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-static_assert(RowsAreDisjoint(), "the trace's stack bound needs disjoint light-table rows");
 constexpr int MaxPending = ColourCount + 4;
 
 bool Inside(const CPrismelDoc& doc, int column, int row) {
@@ -313,19 +300,9 @@ void TraceBeam(const CPrismelDoc& doc, CDC& surface, int column, int row,
     }
 }
 
-void FireBeam(const CPrismelDoc* doc, CDC* surface, int column, int row,
-              ColourMask colours, BeamMode mode) {
-    if (!doc || !surface) {
-        return;
-    }
-    if (column < 0) {
-        TraceBeam(*doc, *surface, 0, row, Right, colours, mode);
-    } else if (column >= doc->m_nColumns) {
-        TraceBeam(*doc, *surface, doc->m_nColumns - 1, row, Left, colours, mode);
-    } else if (row < 0) {
-        TraceBeam(*doc, *surface, column, 0, Down, colours, mode);
-    } else {
-        TraceBeam(*doc, *surface, column, doc->m_nRows - 1, Up, colours, mode);
+void TraceFromPort(const CPrismelDoc& doc, CDC& surface, int column, int row, ColourMask colours, BeamMode mode) {
+    if (const auto entry = EntryAtPort(column, row, doc.m_nColumns, doc.m_nRows)) {
+        TraceBeam(doc, surface, entry->column, entry->row, entry->direction, colours, mode);
     }
 }
 

@@ -4,12 +4,12 @@
 
 #include "framework/Dc.h"
 #include "model/PrismelDoc.h"
-#include "view/BeamWalk.h"     // Direction
+#include "model/BeamWalk.h"     // Direction
 #include "view/LanePainter.h"  // BeamMode
 
 namespace baseline {
 
-void FireBeam(const CPrismelDoc* doc, CDC* surface, int column, int row, ColourMask colours, BeamMode mode);
+void TraceFromPort(const CPrismelDoc& doc, CDC& surface, int column, int row, ColourMask colours, BeamMode mode);
 
 void TraceBeam(const CPrismelDoc& doc, CDC& surface, int column, int row, Direction direction,
                ColourMask colours, BeamMode mode);

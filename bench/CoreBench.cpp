@@ -30,8 +30,8 @@ public:
     int m_nFills = 0;
 };
 
-// FireBeam of the tracer or of the baseline.
-using FireFunction = void (*)(const CPrismelDoc*, CDC*, int, int, ColourMask, BeamMode);
+// TraceFromPort of the tracer or of the baseline.
+using FireFunction = void (*)(const CPrismelDoc&, CDC&, int, int, ColourMask, BeamMode);
 
 // The longest trace we found, for white light fired from the left port of row 0: 8,463
 // colour-steps in 8,433 steps, against 4,097 per colour at most (4 C R + 1) and 2,058 for the
@@ -119,21 +119,21 @@ void LongTrace(benchmark::State& state, void (*draw)(CPrismelDoc&), FireFunction
     const auto mode = static_cast<BeamMode>(state.range(0));
     CNullDC dc;
     for (auto _ : state) {
-        fire(&doc, &dc, -1, 0, WhiteLight, mode);
+        fire(doc, dc, -1, 0, WhiteLight, mode);
     }
     CCountingDC counter;
-    fire(&doc, &counter, -1, 0, WhiteLight, Preview);
+    fire(doc, counter, -1, 0, WhiteLight, Preview);
     state.counters["colour_steps"] = counter.m_nFills;
 }
 // "split" is the tracer the program uses, the walk handing each step to the lane painter;
 // "fused" is the previous tracer.
-BENCHMARK_CAPTURE(LongTrace, annealed_split, DrawAnnealedBoard, &FireBeam)
+BENCHMARK_CAPTURE(LongTrace, annealed_split, DrawAnnealedBoard, &TraceFromPort)
     ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LongTrace, annealed_fused, DrawAnnealedBoard, &baseline::FireBeam)
+BENCHMARK_CAPTURE(LongTrace, annealed_fused, DrawAnnealedBoard, &baseline::TraceFromPort)
     ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LongTrace, serpentine_split, DrawSerpentineBoard, &FireBeam)
+BENCHMARK_CAPTURE(LongTrace, serpentine_split, DrawSerpentineBoard, &TraceFromPort)
     ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LongTrace, serpentine_fused, DrawSerpentineBoard, &baseline::FireBeam)
+BENCHMARK_CAPTURE(LongTrace, serpentine_fused, DrawSerpentineBoard, &baseline::TraceFromPort)
     ->ArgName("real")->Arg(Preview)->Arg(Real)->Unit(benchmark::kMicrosecond);
 
 void PlaceMarblesOn32x32(benchmark::State& state) {

@@ -20,7 +20,7 @@ struct FillCounter : CDC {
 
 long PreviewFills(const CPrismelDoc& doc) {
     FillCounter counter;
-    FireBeam(&doc, &counter, -1, 0, WhiteLight, Preview);
+    TraceFromPort(doc, counter, -1, 0, WhiteLight, Preview);
     return counter.fills;
 }
 

@@ -94,7 +94,7 @@ CellCode ToCode(std::uint8_t byte) {
 // Fires the light through dc and holds its fills against the reference tracing's, one by one.
 void FireAndCompare(const CPrismelDoc& doc, int column, int row, ColourMask colours, BeamMode mode) {
     CCheckingDC dc(doc, mode);
-    FireBeam(&doc, &dc, column, row, colours, mode);
+    TraceFromPort(doc, dc, column, row, colours, mode);
     const std::vector<Fill> fills = dc.Fills();
     const std::vector<ReferenceFill> expected = ReferenceShot(doc.m_HiddenBoard, doc.m_GuessBoard, doc.m_nColumns,
                                                               doc.m_nRows, column, row, mode != Preview, colours);

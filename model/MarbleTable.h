@@ -53,6 +53,22 @@ inline constexpr std::array<std::array<ColourMask, BeamOutcomeCount>, CellCodeCo
     {{0, 63, 0, 0, 0}},    // empty
 }};
 
+// Every row of the light table splits light into disjoint parts: each colour meets one fate in a
+// cell. The tracers' stack bounds rest on it (fewer than six parts of a beam wait at once).
+constexpr bool RowsAreDisjoint() {
+    for (const auto& row : MarbleTable) {
+        for (int a = 0; a < BeamOutcomeCount; ++a) {
+            for (int b = a + 1; b < BeamOutcomeCount; ++b) {
+                if (row[a] & row[b]) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(RowsAreDisjoint(), "every colour must meet exactly one fate in a cell");
+
 // True for a code in 0..9 that stops all light (the black marble); false for any other value.
 bool IsAbsorber(int code);
 

@@ -1,4 +1,4 @@
-// The game document: reset, placement, settings and the New and Done commands.
+// The game document: reset, placement, settings, the moves and the New and Done commands.
 #include "model/PrismelDoc.h"
 
 #include <algorithm>
@@ -24,6 +24,20 @@ std::mt19937 SeededFromTheSystem() {
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device()};
     return std::mt19937(seed);
+}
+
+// The fired flag of the port (column, row), or none for a cell or a corner.
+template <class Doc>
+auto* FiredFlag(Doc& doc, int column, int row) {
+    decltype(&doc.m_bFiredLeft[0]) flag = nullptr;
+    switch (PortSideOf(column, row, doc.m_nColumns, doc.m_nRows)) {
+    case PortSide::Left: flag = &doc.m_bFiredLeft[row]; break;
+    case PortSide::Right: flag = &doc.m_bFiredRight[row]; break;
+    case PortSide::Top: flag = &doc.m_bFiredTop[column]; break;
+    case PortSide::Bottom: flag = &doc.m_bFiredBottom[column]; break;
+    case PortSide::None: break;
+    }
+    return flag;
 }
 
 }  // namespace
@@ -119,6 +133,33 @@ void CPrismelDoc::SetShowHidden(bool show) {
     if (show) {
         m_bHiddenShown = true;
     }
+}
+
+bool CPrismelDoc::FirePort(int column, int row) {
+    bool* fired = m_bGameOver ? nullptr : FiredFlag(*this, column, row);
+    if (!fired) {
+        return false;
+    }
+    *fired = true;
+    return true;
+}
+
+bool CPrismelDoc::IsPortFired(int column, int row) const {
+    const bool* fired = FiredFlag(*this, column, row);
+    return fired && *fired;
+}
+
+bool CPrismelDoc::StepMark(int column, int row, MarkStep step) {
+    const bool onBoard = column >= 0 && column < m_nColumns && row >= 0 && row < m_nRows;
+    if (m_bGameOver || !onBoard) {
+        return false;
+    }
+    CellCode& mark = m_GuessBoard[column][row];
+    mark = static_cast<CellCode>((mark + (step == MarkStep::Forward ? 1 : CellCodeCount - 1)) % CellCodeCount);
+    if (m_bShowHidden) {
+        SetShowHidden(false);
+    }
+    return true;
 }
 
 void CPrismelDoc::OnUpdateNewGame(CCmdUI* ui) { ui->Enable(m_bGameOver); }

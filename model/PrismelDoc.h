@@ -1,9 +1,9 @@
 // The game document: settings, the hidden board and the player's marks, the fired ports, the
-// display flags and the lifecycle of a game. The board view reads and writes its members directly.
+// display flags, the lifecycle of a game and the player's moves. The board view reads its members
+// and makes its changes through the moves.
 //
-// Terminology: a board has C columns and R rows (m_nColumns, m_nRows, 4..32); cell (c, r) is
-// column c from the left and row r from the top; boards are indexed [column][row]. A port is one
-// end of a row or column: column -1 (left), column C (right), row -1 (top) or row R (bottom).
+// Terminology: a board has C columns and R rows (m_nColumns, m_nRows); cells and ports are in
+// the cell coordinates of model/Board.h.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +11,11 @@
 #include <span>
 
 #include "framework/Document.h"
+#include "model/Board.h"
 #include "model/MarbleTable.h"
 
-inline constexpr int MinBoardSize = 4;
-inline constexpr int MaxBoardSize = 32;
+// Which way a mark on a cell steps through the ten cell codes.
+enum class MarkStep { Forward, Back };
 
 class CPrismelDoc : public CDocument {
 public:
@@ -45,6 +46,19 @@ public:
     void GetMarbleCounts(std::span<int, MarbleKindCount> counts) const;
     int GetMaxPoints() const { return m_nMaxPoints; }
     void SetShowHidden(bool show);
+
+    // The player's moves. A move on the board is taken only during a game and only where it
+    // applies; each says whether it was taken, so that the caller shows what changed.
+    // Fires the port (column, row): its fired flag is set. Not taken on a cell or a corner.
+    bool FirePort(int column, int row);
+    // The port (column, row) was fired in this game; false for a cell or a corner.
+    bool IsPortFired(int column, int row) const;
+    // The mark on the cell (column, row) steps to the next code, or back to the one before, round
+    // the ten. A mark goes on the marks, so they come back into view if the HiddenBoard was shown;
+    // the score stays forfeited.
+    bool StepMark(int column, int row, MarkStep step);
+    // Shows the HiddenBoard in place of the marks, or the marks again; taken in or out of a game.
+    void ToggleActualBoard() { SetShowHidden(!m_bShowHidden); }
 
     // Scoring.
     int ComputeMaxPoints() const;

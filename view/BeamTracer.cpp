@@ -16,17 +16,8 @@ void TraceBeam(const CPrismelDoc& doc, CDC& dc, int column, int row, Direction d
     }
 }
 
-void FireBeam(const CPrismelDoc* doc, CDC* dc, int column, int row, ColourMask colours, BeamMode mode) {
-    if (!doc || !dc) {
-        return;
-    }
-    if (column < 0) {
-        TraceBeam(*doc, *dc, 0, row, Right, colours, mode);
-    } else if (column >= doc->m_nColumns) {
-        TraceBeam(*doc, *dc, doc->m_nColumns - 1, row, Left, colours, mode);
-    } else if (row < 0) {
-        TraceBeam(*doc, *dc, column, 0, Down, colours, mode);
-    } else {
-        TraceBeam(*doc, *dc, column, doc->m_nRows - 1, Up, colours, mode);
+void TraceFromPort(const CPrismelDoc& doc, CDC& dc, int column, int row, ColourMask colours, BeamMode mode) {
+    if (const auto entry = EntryAtPort(column, row, doc.m_nColumns, doc.m_nRows)) {
+        TraceBeam(doc, dc, entry->column, entry->row, entry->direction, colours, mode);
     }
 }

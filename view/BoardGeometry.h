@@ -24,13 +24,9 @@ constexpr int ColumnToX(int column, int columns) {
 // The top edge of a row, in the same way as ColumnToX.
 constexpr int RowToY(int row, int rows) { return ColumnToX(row, rows); }
 
-// Where the 28 x 28 fired mark sits on each kind of port: one pixel in from the strip's outer
-// corner, so it lies on the strip's outer part and leaves the chevron band free.
-constexpr CPoint TopMarkAt(int column, int columns) { return {ColumnToX(column, columns) + 1, 1}; }
-constexpr CPoint BottomMarkAt(int column, int columns, int rows) {
-    return {ColumnToX(column, columns) + 1, RowToY(rows, rows) + 12};
-}
-constexpr CPoint LeftMarkAt(int row, int rows) { return {1, RowToY(row, rows) + 1}; }
-constexpr CPoint RightMarkAt(int row, int columns, int rows) {
-    return {ColumnToX(columns, columns) + 12, RowToY(row, rows) + 1};
+// Where the 28 x 28 fired mark sits on the port (column, row), in cell coordinates: one pixel in
+// from the strip's outer corner, so it lies on the strip's outer part and leaves the chevron band
+// free; the chevron band of a right or bottom strip lies first, so the mark sits 12 pixels in.
+constexpr CPoint PortMarkAt(int column, int row, int columns, int rows) {
+    return {ColumnToX(column, columns) + (column >= columns ? 12 : 1), RowToY(row, rows) + (row >= rows ? 12 : 1)};
 }

@@ -10,21 +10,10 @@ int PixelToCell(int pixel) {
 BoardHit HitTest(CPoint point, int columns, int rows) {
     const int column = PixelToCell(point.x);
     const int row = PixelToCell(point.y);
-    const bool columnInside = column >= 0 && column < columns;
-    const bool rowInside = row >= 0 && row < rows;
-    if (columnInside && rowInside) {
-        return {column, row, HitKind::Cell, PortSide::None};
+    const PortSide side = PortSideOf(column, row, columns, rows);
+    if (side != PortSide::None) {
+        return {column, row, HitKind::Port, side};
     }
-    if (!columnInside && !rowInside) {
-        return {column, row, HitKind::Corner, PortSide::None};
-    }
-    PortSide side = PortSide::Bottom;
-    if (column < 0) {
-        side = PortSide::Left;
-    } else if (column >= columns) {
-        side = PortSide::Right;
-    } else if (row < 0) {
-        side = PortSide::Top;
-    }
-    return {column, row, HitKind::Port, side};
+    const bool onBoard = column < columns && row < rows && column >= 0 && row >= 0;
+    return {column, row, onBoard ? HitKind::Cell : HitKind::Corner, PortSide::None};
 }

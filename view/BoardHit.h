@@ -6,11 +6,9 @@
 #pragma once
 
 #include "framework/Types.h"
+#include "model/Board.h"
 
 enum class HitKind { Cell, Port, Corner };
-
-// The four rows of ports; tested in this order when a port is fired.
-enum class PortSide { None, Left, Right, Top, Bottom };
 
 struct BoardHit {
     int column;

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "framework/Dc.h"
-#include "view/BeamWalk.h"
+#include "model/BeamWalk.h"
 #include "view/BoardGeometry.h"
 
 // 0 is Preview; any other value is Real.

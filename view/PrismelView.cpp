@@ -103,53 +103,32 @@ void CPrismelView::DrawFrame() {
     for (int c = 0; c < C; ++c) {
         DrawBitmap(&dc, TopPortBitmap, ::ColumnToX(c, C), 0);
         if (doc->m_bFiredTop[c]) {
-            DrawTopMark(c);
+            DrawPortMark(c, -1);
         }
         DrawBitmap(&dc, BottomPortBitmap, ::ColumnToX(c, C), bottom);
         if (doc->m_bFiredBottom[c]) {
-            DrawBottomMark(c);
+            DrawPortMark(c, R);
         }
     }
     for (int r = 0; r < R; ++r) {
         DrawBitmap(&dc, LeftPortBitmap, 0, ::RowToY(r, R));
         if (doc->m_bFiredLeft[r]) {
-            DrawLeftMark(r);
+            DrawPortMark(-1, r);
         }
         DrawBitmap(&dc, RightPortBitmap, right, ::RowToY(r, R));
         if (doc->m_bFiredRight[r]) {
-            DrawRightMark(r);
+            DrawPortMark(C, r);
         }
     }
 }
 
-// The marks do not test the port flags: their callers do.
-void CPrismelView::DrawTopMark(int column) {
+// The mark does not test the port's flag: its callers do.
+void CPrismelView::DrawPortMark(int column, int row) {
     if (const CPrismelDoc* doc = GetDocument()) {
-        DrawMarkAt(TopMarkAt(column, doc->m_nColumns));
+        const CPoint at = PortMarkAt(column, row, doc->m_nColumns, doc->m_nRows);
+        CClientDC dc(this);
+        DrawBitmap(&dc, FiredMarkBitmap, at.x, at.y);
     }
-}
-
-void CPrismelView::DrawBottomMark(int column) {
-    if (const CPrismelDoc* doc = GetDocument()) {
-        DrawMarkAt(BottomMarkAt(column, doc->m_nColumns, doc->m_nRows));
-    }
-}
-
-void CPrismelView::DrawLeftMark(int row) {
-    if (const CPrismelDoc* doc = GetDocument()) {
-        DrawMarkAt(LeftMarkAt(row, doc->m_nRows));
-    }
-}
-
-void CPrismelView::DrawRightMark(int row) {
-    if (const CPrismelDoc* doc = GetDocument()) {
-        DrawMarkAt(RightMarkAt(row, doc->m_nColumns, doc->m_nRows));
-    }
-}
-
-void CPrismelView::DrawMarkAt(CPoint at) {
-    CClientDC dc(this);
-    DrawBitmap(&dc, FiredMarkBitmap, at.x, at.y);
 }
 
 void CPrismelView::FitWindowToBoard() {
@@ -170,10 +149,8 @@ void CPrismelView::FitWindowToBoard() {
 }
 
 void CPrismelView::FireBeam(int column, int row, ColourMask colours, BeamMode mode) {
-    const CPrismelDoc* doc = GetDocument();
-    if (!doc) {
-        return;
+    if (const CPrismelDoc* doc = GetDocument()) {
+        CClientDC dc(this);
+        TraceFromPort(*doc, dc, column, row, colours, mode);
     }
-    CClientDC dc(this);
-    ::FireBeam(doc, &dc, column, row, colours, mode);
 }

@@ -42,11 +42,9 @@ public:
     static void DrawBitmap(CDC* pDC, int nBitmap, int x, int y);
     void DrawCells(CDC* pDC);
     void DrawFrame();
-    // The fired mark on one port (0 <= column < C, 0 <= row < R); the callers test the flags.
-    void DrawTopMark(int column);
-    void DrawBottomMark(int column);
-    void DrawLeftMark(int row);
-    void DrawRightMark(int row);
+    // The fired mark on the port (column, row), in cell coordinates, at once; the callers test
+    // the flags.
+    void DrawPortMark(int column, int row);
     // The client area becomes exactly the drawing's size, as far as the screen allows; the
     // window keeps its position.
     void FitWindowToBoard();
@@ -74,10 +72,11 @@ protected:
     CDC& SurfaceDC() override { return m_dc; }
 
 private:
-    // The fired mark at a port's mark position, at once.
-    void DrawMarkAt(CPoint at);
-    // A click on a cell: its guess steps forward by step (mod 10), then shows at once.
-    void StepCell(int column, int row, int step);
+    enum class Button { Left, Right };
+    // A press on the board, turned into the move of that button there.
+    void OnBoardPress(Button button, CPoint point);
+    // The cell's mark, at once.
+    void DrawCell(int column, int row);
     void ShowScoreboard();
 
     CViewDC m_dc;

@@ -130,20 +130,20 @@ TEST_F(BeamProperties, EveryTraceEndsWithinTheStepBound) {
     ForEveryPortOfManyBoards([](const CPrismelDoc& doc, Port port) {
         const int bound = 4 * doc.m_nColumns * doc.m_nRows + 1;
         CCheckingDC preview(doc.m_nColumns, doc.m_nRows, ColourCount);
-        FireBeam(&doc, &preview, port.column, port.row, White, Preview);
+        TraceFromPort(doc, preview, port.column, port.row, White, Preview);
         for (int colour = 0; colour < ColourCount; ++colour) {
             EXPECT_LE(preview.FillsPerColour()[colour], bound) << "colour " << colour;
         }
         // Real light runs the same course through the same marbles, painting only the exits.
         CCheckingDC real(doc.m_nColumns, doc.m_nRows, ColourCount);
-        FireBeam(&doc, &real, port.column, port.row, White, Real);
+        TraceFromPort(doc, real, port.column, port.row, White, Real);
     });
 }
 
 TEST_F(BeamProperties, InRealModeEachColourLeavesByAtMostOnePortInTheMargin) {
     ForEveryPortOfManyBoards([](const CPrismelDoc& doc, Port port) {
         CCheckingDC dc(doc.m_nColumns, doc.m_nRows, ColourCount);
-        FireBeam(&doc, &dc, port.column, port.row, White, Real);
+        TraceFromPort(doc, dc, port.column, port.row, White, Real);
         for (int colour = 0; colour < ColourCount; ++colour) {
             EXPECT_LE(dc.FillsPerColour()[colour], 1) << "colour " << colour;
         }
@@ -163,10 +163,10 @@ TEST_F(BeamProperties, EachColourFollowsItsOwnPath) {
     ForEveryPortOfManyBoards([](const CPrismelDoc& doc, Port port) {
         for (BeamMode mode : {Preview, Real}) {
             CCheckingDC white(doc.m_nColumns, doc.m_nRows, ColourCount);
-            FireBeam(&doc, &white, port.column, port.row, White, mode);
+            TraceFromPort(doc, white, port.column, port.row, White, mode);
             for (int colour = 0; colour < ColourCount; ++colour) {
                 CCheckingDC alone(doc.m_nColumns, doc.m_nRows, 1);
-                FireBeam(&doc, &alone, port.column, port.row, static_cast<ColourMask>(1 << colour), mode);
+                TraceFromPort(doc, alone, port.column, port.row, static_cast<ColourMask>(1 << colour), mode);
                 EXPECT_EQ(alone.Fills(), white.FillsOfColour(colour)) << "colour " << colour << ", mode "
                                                                       << int{mode};
             }

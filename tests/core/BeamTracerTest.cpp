@@ -147,21 +147,22 @@ TEST_P(BeamTrace, PaintsExactlyTheseFillsInThisOrder) {
     std::fill_n(&unread[0][0], MaxBoardSize * MaxBoardSize, BlackMarble);
 
     CRecordingDC dc;
-    FireBeam(&doc, &dc, c.column, c.row, c.colours, c.mode);
+    TraceFromPort(doc, dc, c.column, c.row, c.colours, c.mode);
     EXPECT_EQ(dc.Fills(), c.fills);
     EXPECT_TRUE(dc.Pictures().empty()) << "light is only ever filled";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BeamTrace, testing::ValuesIn(TraceCases), CaseName());
 
-TEST(BeamTracer, NoDocumentOrNoSurfaceDoesNothing) {
+TEST(BeamTracer, NothingIsTracedFromACellOrACorner) {
     CPrismelDoc doc;
     CRecordingDC dc;
-    FireBeam(nullptr, &dc, -1, 0, White, Real);
-    FireBeam(nullptr, &dc, -1, 0, White, Preview);
+    for (const CPoint at : {CPoint{0, 0}, CPoint{7, 7}, CPoint{-1, -1}, CPoint{8, -1}, CPoint{-1, 8}, CPoint{8, 8}}) {
+        for (BeamMode mode : {Preview, Real}) {
+            TraceFromPort(doc, dc, at.x, at.y, White, mode);
+        }
+    }
     EXPECT_TRUE(dc.Drawings().empty());
-    FireBeam(&doc, nullptr, -1, 0, White, Real);
-    FireBeam(&doc, nullptr, -1, 0, White, Preview);
 }
 
 TEST(BeamTracer, ADirectionOutsideZeroToThreePaintsNothing) {

@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "tests/core/BoardPicture.h"
 #include "tests/core/CaseName.h"
-#include "view/BeamWalk.h"
+#include "model/BeamWalk.h"
 
 namespace {
 
@@ -92,15 +93,27 @@ class BeamWalk : public testing::TestWithParam<WalkCase> {};
 
 TEST_P(BeamWalk, HandsOverExactlyTheseSteps) {
     const WalkCase& c = GetParam();
-    CPrismelDoc doc;
-    doc.SetBoardSize(4, 4);
-    DrawBoard(doc.m_GuessBoard, 4, 4, c.board);
+    BoardCells cells;
+    DrawBoard(cells, 4, 4, c.board);
     CRecordingSink sink;
-    WalkBeam({doc.m_GuessBoard, 4, 4}, c.column, c.row, c.direction, c.colours, sink);
+    WalkBeam({cells, 4, 4}, c.column, c.row, c.direction, c.colours, sink);
     EXPECT_EQ(sink.m_steps, c.steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BeamWalk, testing::ValuesIn(WalkCases), CaseName());
+
+// Light fired into a port first steps into the cell beside it, moving inward, on a board of 5
+// columns and 3 rows; anywhere else is no port.
+TEST(BeamEntry, IsTheCellBesideThePortMovingInward) {
+    EXPECT_EQ(EntryAtPort(-1, 2, 5, 3), (BeamEntry{0, 2, Right}));
+    EXPECT_EQ(EntryAtPort(5, 1, 5, 3), (BeamEntry{4, 1, Left}));
+    EXPECT_EQ(EntryAtPort(9, 0, 5, 3), (BeamEntry{4, 0, Left}));  // anything right of the board
+    EXPECT_EQ(EntryAtPort(4, -1, 5, 3), (BeamEntry{4, 0, Down}));
+    EXPECT_EQ(EntryAtPort(0, 3, 5, 3), (BeamEntry{0, 2, Up}));
+    for (const auto& [column, row] : {std::pair{0, 0}, {4, 2}, {-1, -1}, {5, -1}, {-1, 3}, {5, 3}}) {
+        EXPECT_EQ(EntryAtPort(column, row, 5, 3), std::nullopt) << column << ", " << row;
+    }
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/DocumentFixture.h"
+#include "tests/core/GoldenGame.h"
 #include "tests/support/BoardAlphabet.h"
 #include "tests/support/PlacementModel.h"
 
@@ -18,21 +19,8 @@ using Placement = DocumentFixture;
 using Counts8 = std::array<int, MarbleKindCount>;
 using Picture = std::vector<std::string>;
 
-// Golden boards for one seed: the first game on the default settings, then the next game from the
-// same generator. Placement uses mt19937 and its own modulo, whose results the language fixes, so
-// they hold on every platform. They pin the document and the model alike, so that neither can
-// drift along with the other.
-constexpr unsigned GoldenSeed = 20240611u;
-const Picture FirstGolden{
-    "...g..y.",
-    ".c......",
-    "....b...",
-    "...k....",
-    "........",
-    "..r.....",
-    "......m.",
-    "......w.",
-};
+// Golden boards for one seed: the golden game, then the next game from the same generator. They
+// pin the document and the model alike, so that neither can drift along with the other.
 constexpr Counts8 SecondGoldenCounts{3, 2, 2, 1, 1, 1, 2, 2};
 const Picture SecondGolden{
     "..r.rm",
@@ -46,7 +34,7 @@ TEST_F(Placement, ASeededGeneratorDealsKnownBoards) {
     m_doc.SetRandomEngine(std::mt19937(GoldenSeed));
 
     ASSERT_TRUE(Execute(ID_FILE_NEW));
-    EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 8, 8), FirstGolden);
+    EXPECT_EQ(PictureOf(m_doc.m_HiddenBoard, 8, 8), GoldenBoard);
     ASSERT_TRUE(Execute(ID_GAME_DONE));
 
     // The next game draws on from where the first stopped: one number per cell, 64 so far.
@@ -60,7 +48,7 @@ TEST_F(Placement, ASeededGeneratorDealsKnownBoards) {
 TEST(PlacementModel, DealsTheGoldenBoards) {
     std::mt19937 engine(GoldenSeed);
     const ModelledDeal first = ModelPlacement(engine, 8, 8, Counts8{1, 1, 1, 1, 1, 1, 1, 1});
-    EXPECT_EQ(first.picture, FirstGolden);
+    EXPECT_EQ(first.picture, GoldenBoard);
     EXPECT_EQ(first.counts, (Counts8{1, 1, 1, 1, 1, 1, 1, 1}));
     const ModelledDeal second = ModelPlacement(engine, 6, 5, SecondGoldenCounts);
     EXPECT_EQ(second.picture, SecondGolden);

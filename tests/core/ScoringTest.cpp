@@ -7,20 +7,12 @@
 #include "res/resource.h"
 #include "tests/core/CaseName.h"
 #include "tests/core/DocumentFixture.h"
+#include "tests/core/GoldenGame.h"
 
 namespace {
 
-// The board a seed dealt for the default game (one marble of each kind on 8 x 8).
-const BoardPicture DefaultGame{
-    "...g..y.",
-    ".c......",
-    "....b...",
-    "...k....",
-    "........",
-    "..r.....",
-    "......m.",
-    "......w.",
-};
+// The default game: one marble of each kind on 8 x 8, as the golden seed deals it.
+const BoardPicture DefaultGame(GoldenBoard.begin(), GoldenBoard.end());
 
 struct ScoreCase {
     const char* what;

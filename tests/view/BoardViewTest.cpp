@@ -278,18 +278,22 @@ TEST_F(BoardView, ShowActualBoardTogglesTheHiddenBoardWithItsCheckMark) {
     EXPECT_TRUE(doc->m_bHiddenShown);
 }
 
+// The menu takes its check marks from the view as it opens: the menu opened after the mark shows
+// the item unchecked.
 TEST_F(BoardView, MarkingACellWhileTheHiddenBoardShowsTurnsItOffAndUnchecksTheMenu) {
     StartGame(RedAt3);
     frame->OnCommand(ID_OPTIONS_SHOWACTUAL);
     Settle();
     QAction* item = MenuItem(ID_OPTIONS_SHOWACTUAL);
     ASSERT_NE(item, nullptr);
-    CCmdUI check(ID_OPTIONS_SHOWACTUAL);
-    frame->GetMenu()->CheckMenuItem(ID_OPTIONS_SHOWACTUAL, MF_BYCOMMAND | MF_CHECKED);
+    QMenu* options = qobject_cast<QMenu*>(item->parent());
+    ASSERT_NE(options, nullptr);
+    emit options->aboutToShow();
     ASSERT_TRUE(item->isChecked());
     Press(CellCentre(0, 0));
     EXPECT_FALSE(doc->m_bShowHidden);
     EXPECT_TRUE(doc->m_bHiddenShown);
+    emit options->aboutToShow();
     EXPECT_FALSE(item->isChecked());
     // Only the clicked cell is redrawn at once; the marble of the hidden board still shows.
     EXPECT_EQ(Region(QRect(42, 42, 30, 30)), ResourcePicture(IDB_RED_MARBLE, Ratio()));  // the new guess

@@ -41,18 +41,18 @@ TEST_P(GeometryBySize, MarksLieOnTheOuterPartOfTheirStrips) {
     const int r = 2 * c;
     for (int i = 0; i < c; ++i) {
         const int x = 42 + 30 * i;
-        EXPECT_EQ(MarkRect(TopMarkAt(i, c)), (CRect{x + 1, 1, x + 29, 29}));
-        EXPECT_TRUE(Contains({x, 0, x + 30, 32}, MarkRect(TopMarkAt(i, c))));
+        EXPECT_EQ(MarkRect(PortMarkAt(i, -1, c, r)), (CRect{x + 1, 1, x + 29, 29}));
+        EXPECT_TRUE(Contains({x, 0, x + 30, 32}, MarkRect(PortMarkAt(i, -1, c, r))));
         const int bottom = 42 + 30 * r;
-        EXPECT_EQ(MarkRect(BottomMarkAt(i, c, r)), (CRect{x + 1, bottom + 12, x + 29, bottom + 40}));
-        EXPECT_TRUE(Contains({x, bottom + 10, x + 30, bottom + 42}, MarkRect(BottomMarkAt(i, c, r))));
+        EXPECT_EQ(MarkRect(PortMarkAt(i, r, c, r)), (CRect{x + 1, bottom + 12, x + 29, bottom + 40}));
+        EXPECT_TRUE(Contains({x, bottom + 10, x + 30, bottom + 42}, MarkRect(PortMarkAt(i, r, c, r))));
     }
     for (int i = 0; i < r; ++i) {
         const int y = 42 + 30 * i;
-        EXPECT_EQ(MarkRect(LeftMarkAt(i, r)), (CRect{1, y + 1, 29, y + 29}));
+        EXPECT_EQ(MarkRect(PortMarkAt(-1, i, c, r)), (CRect{1, y + 1, 29, y + 29}));
         const int right = 42 + 30 * c;
-        EXPECT_EQ(MarkRect(RightMarkAt(i, c, r)), (CRect{right + 12, y + 1, right + 40, y + 29}));
-        EXPECT_TRUE(Contains({right + 10, y, right + 42, y + 30}, MarkRect(RightMarkAt(i, c, r))));
+        EXPECT_EQ(MarkRect(PortMarkAt(c, i, c, r)), (CRect{right + 12, y + 1, right + 40, y + 29}));
+        EXPECT_TRUE(Contains({right + 10, y, right + 42, y + 30}, MarkRect(PortMarkAt(c, i, c, r))));
     }
 }
 

@@ -45,7 +45,7 @@ TEST(TraceOracle, TracerPaintsWhatTheReferenceTracingPaints) {
             int row = port < 2 * R ? port % R : port < 2 * R + C ? -1 : R;
             for (const BeamMode mode : {Preview, Real}) {
                 CRecordingDC dc;
-                FireBeam(&doc, &dc, column, row, WhiteLight, mode);
+                TraceFromPort(doc, dc, column, row, WhiteLight, mode);
                 ASSERT_EQ(AsReferenceFills(dc.Fills()),
                           ReferenceShot(doc.m_HiddenBoard, doc.m_GuessBoard, C, R, column, row, mode == Real))
                     << C << " x " << R << " port (" << column << ", " << row << ") mode " << int(mode);

@@ -187,7 +187,7 @@ TEST_F(OnWayland, AGamePlaysThroughTheWindow) {
 
     // The left port of row 3: a press fires it, and the score pane changes.
     const QString scoreBefore = Pane(1);
-    const CPoint port = LeftMarkAt(3, Doc().m_nRows);
+    const CPoint port = PortMarkAt(-1, 3, Doc().m_nColumns, Doc().m_nRows);
     ClickAt(View(), QPoint(port.x + 5, port.y + 5));
     Settle();
     EXPECT_TRUE(Doc().m_bFiredLeft[3]);

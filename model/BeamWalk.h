@@ -16,8 +16,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <optional>
+
+#include "model/Board.h"
 #include "model/MarbleTable.h"
-#include "model/PrismelDoc.h"
 
 using Direction = std::uint8_t;
 enum : Direction { Down = 0, Up = 1, Right = 2, Left = 3 };
@@ -50,10 +52,22 @@ public:
 // The cells light passes through: cells[c][r] for 0 <= c < columns, 0 <= r < rows. A code outside
 // 0..9 never occurs on a board; should one appear, light passes it like an empty cell.
 struct BeamBoard {
-    const CellCode (&cells)[MaxBoardSize][MaxBoardSize];
+    const BoardCells& cells;
     int columns;
     int rows;
 };
+
+// Where light fired into a port first steps: the board's cell next to the port, moving inward.
+struct BeamEntry {
+    int column;
+    int row;
+    Direction direction;
+    friend bool operator==(const BeamEntry&, const BeamEntry&) = default;
+};
+
+// The entry of the port (column, row) of a board of `columns` x `rows`; none for a cell or a
+// corner.
+std::optional<BeamEntry> EntryAtPort(int column, int row, int columns, int rows);
 
 // Walks light of `colours` that has just moved into (column, row) travelling in `direction`,
 // depth first: the step itself, then everything that follows from it. Light that stays on the

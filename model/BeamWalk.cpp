@@ -1,26 +1,20 @@
-// The parts of the beam walk that run once a walk, not once a step: the board's frame and the
-// first step. The walk itself is a template in the header.
-#include "view/BeamWalk.h"
+// The parts of the beam walk that run once a walk, not once a step: the entry at a port, the
+// board's frame and the first step. The walk itself is a template in the header.
+#include "model/BeamWalk.h"
+
+std::optional<BeamEntry> EntryAtPort(int column, int row, int columns, int rows) {
+    switch (PortSideOf(column, row, columns, rows)) {
+    case PortSide::Left: return BeamEntry{0, row, Right};
+    case PortSide::Right: return BeamEntry{columns - 1, row, Left};
+    case PortSide::Top: return BeamEntry{column, 0, Down};
+    case PortSide::Bottom: return BeamEntry{column, rows - 1, Up};
+    default: return std::nullopt;
+    }
+}
 
 namespace beam_walk {
 
 namespace {
-
-// Every row of the light table splits light into disjoint parts, so the step being taken and the
-// steps waiting hold disjoint sets of colours, none of them empty: fewer than six wait at once.
-constexpr bool RowsAreDisjoint() {
-    for (const auto& row : MarbleTable) {
-        for (int a = 0; a < BeamOutcomeCount; ++a) {
-            for (int b = a + 1; b < BeamOutcomeCount; ++b) {
-                if (row[a] & row[b]) {
-                    return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-static_assert(RowsAreDisjoint(), "the walk's stack bound needs disjoint light-table rows");
 
 CellCode CodeAt(const BeamBoard& board, int column, int row) {
     const CellCode code = board.cells[column][row];
