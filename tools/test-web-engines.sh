@@ -7,37 +7,14 @@
 # line; fails on any failing test, a missing engine included, and when a tool cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/install-missing.sh
+source tools/web-tests.sh
 
-packages=(chromium firefox-esr webkit2gtk-driver xvfb xdotool python3)
-command -v node >/dev/null || packages+=(nodejs npm)
-install_missing test-web-engines "${packages[@]}"
-node_major=$(node -p 'process.versions.node.split(".")[0]')
-if ((node_major < 20)); then
-  echo "test-web-engines: FAILED: node $(node --version) is too old; the drivers need node 20 or later" >&2
-  exit 1
-fi
-
-tools/setup.sh default
-tools/setup.sh web
-for page in build/web/index.html build/web-test/index.html; do
-  [ -f "$page" ] || { echo "test-web-engines: FAILED: $page was not built" >&2; exit 1; }
-done
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+prepare_web_tests test-web-engines "the drivers" chromium firefox-esr webkit2gtk-driver xvfb xdotool python3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/test-web-engines.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-for ratio in 1 2; do
-  mkdir -p "$work/qt/r$ratio"
-  QT_QPA_PLATFORM=offscreen build/default/tests/pixels/qt_same_pixels \
-    --script tests/pixels/same-game.gestures --ratio "$ratio" --out "$work/qt/r$ratio" \
-    >"$work/qt-r$ratio.log" 2>&1 || {
-    cat "$work/qt-r$ratio.log" >&2
-    echo "test-web-engines: FAILED: the Qt reference could not write its surfaces at ratio $ratio" >&2
-    exit 1
-  }
-done
+write_qt_surfaces test-web-engines "$work/qt"
 
 # Each engine's file serves build/ on a free port of 127.0.0.1 and stops its browser, driver and
 # X server itself.

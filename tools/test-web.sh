@@ -5,23 +5,9 @@
 # fails on any failing test, and when a tool it needs cannot be installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/install-missing.sh
+source tools/web-tests.sh
 
-packages=(chromium python3)
-command -v node >/dev/null || packages+=(nodejs npm)
-install_missing test-web "${packages[@]}"
-node_major=$(node -p 'process.versions.node.split(".")[0]')
-if ((node_major < 20)); then
-  echo "test-web: FAILED: node $(node --version) is too old; playwright-core needs node 20 or later" >&2
-  exit 1
-fi
-
-tools/setup.sh default
-tools/setup.sh web
-for page in build/web/index.html build/web-test/index.html; do
-  [ -f "$page" ] || { echo "test-web: FAILED: $page was not built" >&2; exit 1; }
-done
-(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+prepare_web_tests test-web "playwright-core" chromium python3
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/test-web.XXXXXX")
 server_pid=""
@@ -43,17 +29,7 @@ for _ in $(seq 100); do
 done
 [ -n "$port" ] || { echo "test-web: FAILED: the static server did not start: $(cat "$work/server.log")" >&2; exit 1; }
 
-for ratio in 1 2; do
-  mkdir -p "$work/qt/r$ratio"
-  # The offscreen platform's chatter goes to a log, shown only if the tool fails.
-  QT_QPA_PLATFORM=offscreen build/default/tests/pixels/qt_same_pixels \
-    --script tests/pixels/same-game.gestures --ratio "$ratio" --out "$work/qt/r$ratio" \
-    >"$work/qt-r$ratio.log" 2>&1 || {
-    cat "$work/qt-r$ratio.log" >&2
-    echo "test-web: FAILED: the Qt reference could not write its surfaces at ratio $ratio" >&2
-    exit 1
-  }
-done
+write_qt_surfaces test-web "$work/qt"
 
 status=0
 PRISMEL_WEB_BASE="http://127.0.0.1:$port/" PRISMEL_QT_PIXELS="$work/qt" \

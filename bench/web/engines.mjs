@@ -1,7 +1,7 @@
 // The first board and the worst press in every browser engine (tests/web/engines), measured as
 // first-paint.mjs and worst-press.mjs measure them in Chromium. Since WebKit's driver can put no
 // script into a page before the page's own, the first board is timed on a copy of the release
-// page served with first-paint's watcher as its first script, in every engine alike.
+// page served with first-board.mjs's watcher as its first script, in every engine alike.
 //   node engines.mjs [LOADS [PRESSES [ENGINE...]]]
 import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
@@ -11,6 +11,7 @@ import { fileURLToPath } from 'node:url';
 import { engineNames, launchEngine } from '../../tests/web/engines/index.mjs';
 import { buildRoot } from '../../tests/web/support/site.mjs';
 import { boardPoint, openGame, sleep, waitFor } from '../../tests/web/cross-engine/page.mjs';
+import { watchFirstBoard } from './first-board.mjs';
 import { median } from './statistics.mjs';
 
 const loads = Number(process.argv[2] ?? 20);
@@ -21,27 +22,6 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const longLight = [...readFileSync(path.join(here, '../LongLightBoard.h'), 'utf8').matchAll(/^\s*"([^"]+)",/gm)]
   .map((row) => row[1]);
 
-// first-paint.mjs's watcher: the first whole 324 x 324 put onto the board, its frame, the task after.
-const watchFirstBoard = `(() => {
-  const put = CanvasRenderingContext2D.prototype.putImageData;
-  CanvasRenderingContext2D.prototype.putImageData = function putAndNote(image, dx, dy, ...dirty) {
-    put.call(this, image, dx, dy, ...dirty);
-    const canvas = this.canvas;
-    if (window.firstBoard || canvas.id !== 'board' || canvas.width !== 324 || canvas.height !== 324) return;
-    const [x, y, w, h] = dirty.length ? dirty : [0, 0, image.width, image.height];
-    if (dx + Math.max(0, x) > 0 || dy + Math.max(0, y) > 0 || dx + Math.min(image.width, x + w) < canvas.width ||
-        dy + Math.min(image.height, y + h) < canvas.height) return;
-    const putAt = performance.now();
-    window.firstBoard = { put: putAt };
-    requestAnimationFrame(() => {
-      const frame = performance.now();
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => { window.firstBoard = { put: putAt, frame, painted: performance.now() }; };
-      channel.port2.postMessage(0);
-    });
-  };
-})();`;
-
 // build/ on a free port of 127.0.0.1, web/index.html with the watcher first in its head.
 function serveWatched() {
   const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css', '.png': 'image/png' };
@@ -50,7 +30,7 @@ function serveWatched() {
     try {
       let body = await readFile(file);
       if (file.endsWith(path.join('web', 'index.html'))) {
-        body = body.toString().replace('<head>', `<head>\n<script>${watchFirstBoard}</script>`);
+        body = body.toString().replace('<head>', `<head>\n<script>(${watchFirstBoard})();</script>`);
       }
       response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
       response.end(body);

@@ -1,6 +1,7 @@
 // The game's page as a player uses it, in any engine (engines/index.mjs): the board's view
 // pixels, the menus by their visible text, the dialogs by their controls, the canvas read back.
 // Everything here goes through the engine's real mouse and keys; the page is only read.
+import { canvasInPage, decoded, pointInPage, surfaceInPage } from '../support/board-view.mjs';
 
 // Polls fn(arg) in the page until it returns something truthy; resolves to that.
 export async function waitFor(page, fn, arg, { timeout = 10000, what = 'the page' } = {}) {
@@ -70,23 +71,12 @@ export async function clickOn(page, selector, text = null, button = 'left') {
   await clickAt(page, at, button);
 }
 
-// ---- The board: view pixels are the game's own (42-pixel port strips, 30-pixel cells).
+// ---- The board (support/board-view.mjs holds its places and the comparisons of its pixels).
 
-export const cellAt = (c, r) => ({ x: 57 + 30 * c, y: 57 + 30 * r });
-export const leftPort = (r) => ({ x: 21, y: 57 + 30 * r });
-export const topPort = (c) => ({ x: 57 + 30 * c, y: 21 });
-export const cellRect = (c, r) => ({ left: 42 + 30 * c, top: 42 + 30 * r, right: 72 + 30 * c, bottom: 72 + 30 * r });
+export { cellAt, cellRect, leftPort, topPort } from '../support/board-view.mjs';
 
 // The viewport point at the middle of view pixel (x, y).
-export function boardPoint(page, { x, y }) {
-  return page.evaluate(([x, y]) => {
-    const canvas = document.querySelector('canvas#board');
-    const rect = canvas.getBoundingClientRect();
-    const ratio = Math.max(1, Math.round(devicePixelRatio));
-    return { x: rect.left + (x + 0.5) * rect.width / (canvas.width / ratio),
-      y: rect.top + (y + 0.5) * rect.height / (canvas.height / ratio) };
-  }, [x, y]);
-}
+export const boardPoint = (page, { x, y }) => page.evaluate(pointInPage, [x, y]);
 
 export async function press(page, button, at) {
   const point = await boardPoint(page, at);
@@ -105,42 +95,8 @@ export async function click(page, button, at) {
   await release(page, button, at);
 }
 
-// The canvas's device pixels { width, height, pixels: RGBA }, through a copy of our own so that
-// reading them often draws no warning from the engine.
-export async function canvasPixels(page) {
-  const { width, height, data } = await page.evaluate(() => {
-    const canvas = document.querySelector('canvas#board');
-    const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d', { willReadFrequently: true });
-    copy.drawImage(canvas, 0, 0);
-    const bytes = copy.getImageData(0, 0, canvas.width, canvas.height).data;
-    let text = '';
-    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
-    return { width: canvas.width, height: canvas.height, data: btoa(text) };
-  });
-  return { width, height, pixels: new Uint8Array(Buffer.from(data, 'base64')) };
-}
-
-// The test page's view surface through its hook, in the same form.
-export async function surfacePixels(page) {
-  const { width, height, data } = await page.evaluate(() => {
-    const surface = window.prismelTest.surface();
-    let text = '';
-    for (let i = 0; i < surface.pixels.length; i += 0x8000) text += String.fromCharCode(...surface.pixels.subarray(i, i + 0x8000));
-    return { width: surface.width * surface.ratio, height: surface.height * surface.ratio, data: btoa(text) };
-  });
-  return { width, height, pixels: new Uint8Array(Buffer.from(data, 'base64')) };
-}
-
-// Whether any pixel of the view rectangle differs between a and b (ratio 1).
-export function regionDiffers(a, b, { left, top, right, bottom }) {
-  for (let y = top; y < bottom; ++y) {
-    for (let x = left; x < right; ++x) {
-      const i = (y * a.width + x) * 4;
-      if (a.pixels[i] !== b.pixels[i] || a.pixels[i + 1] !== b.pixels[i + 1] || a.pixels[i + 2] !== b.pixels[i + 2]) return true;
-    }
-  }
-  return false;
-}
+export const canvasPixels = async (page) => decoded(await page.evaluate(canvasInPage));
+export const surfacePixels = async (page) => decoded(await page.evaluate(surfaceInPage));
 
 // ---- The menu bar.
 

@@ -6,17 +6,16 @@
 // tests/web/*.test.mjs hold the whole set in Chromium; this is the part every engine must pass.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import path from 'node:path';
 import { launchEngine } from '../engines/index.mjs';
 import { openSite, serveFolder, buildRoot } from '../support/site.mjs';
-import { readGestureScript } from '../support/gestures.mjs';
-import { qtReference, sameGameScript } from '../support/qt-reference.mjs';
-import { readPam } from '../support/pam.mjs';
 import { describeDifference } from '../support/pixels.mjs';
+import { regionDiffers } from '../support/board-view.mjs';
+import { playSameGame } from '../support/same-game.mjs';
+import { playWholeGame } from '../support/whole-game.mjs';
 import {
   boardPoint, canvasPixels, cellAt, cellRect, centreOf, choose, click, clickArrow, clickAt, clickControl,
   clickOn, closeMenu, controlText, dialogShowing, greying, holdArrow, IDCANCEL, IDOK, leftPort, messageBoxShowing,
-  newGame, openGame, openMenu, paneText, popupOpen, press, readMessageBox, readOpenMenu, regionDiffers, release,
+  newGame, openGame, openMenu, paneText, popupOpen, press, readMessageBox, readOpenMenu, release,
   sleep, surfacePixels, topPort, waitFor, waitForBoard, waitForDialog,
 } from './page.mjs';
 
@@ -65,7 +64,7 @@ export function crossEngineSuite(engineName) {
     for (let step = 1; step <= 3; ++step) {
       await click(page, 'left', cell);
       const now = await canvasPixels(page);
-      assert.ok(seen.every((earlier) => regionDiffers(earlier, now, cellRect(4, 5))), `mark ${step} looks like an earlier one`);
+      assert.ok(seen.every((earlier) => regionDiffers(earlier, now, 1, cellRect(4, 5))), `mark ${step} looks like an earlier one`);
       seen.push(now);
     }
     for (let step = 2; step >= 0; --step) {
@@ -267,49 +266,19 @@ export function crossEngineSuite(engineName) {
     differ(before, await canvasPixels(page), 'the game stopped after Open');
   });
 
-  const script = readGestureScript(sameGameScript);
   for (const ratio of [1, 2]) {
     test(`${engineName}: the canvas equals the Qt program's surface at every snapshot, ratio ${ratio}`, async (t) => {
-      const reference = qtReference(ratio);
       const page = await open(t, { ratio });
       assert.equal(await page.evaluate(() => devicePixelRatio), ratio, 'the engine did not take the ratio');
-      let snapshots = 0;
-      for (const step of script) {
-        if (step.kind === 'seed') await page.evaluate((n) => window.prismelTest.seed(n), step.seed);
-        if (step.kind === 'choose') await choose(page, step.menu, step.item);
-        if (step.kind === 'press') await press(page, step.button, step);
-        if (step.kind === 'release') await release(page, step.button, step);
-        if (step.kind === 'snapshot') {
-          const canvas = await canvasPixels(page);
-          same(readPam(path.join(reference, `${step.name}.pam`)), canvas, `snapshot ${step.name}: canvas against Qt`);
-          same(canvas, await surfacePixels(page), `snapshot ${step.name}: surface against canvas`);
-          ++snapshots;
-        }
-      }
-      assert.ok(snapshots > 0, 'the script has no snapshot');
+      await playSameGame(page, ratio, { choose, press, release, canvasPixels, surfacePixels });
     });
   }
 
   test(`${engineName}: a whole game on the page people play logs no error or warning`, async (t) => {
     const page = await open(t, { build: 'web' });
-    await choose(page, 'Options', 'Marble number');
-    await waitForDialog(page);
-    await clickArrow(page, 1030, 'up', 2);
-    await clickControl(page, IDOK);
-    await waitForDialog(page, false);
-    await choose(page, 'File', 'New');
-    for (let r = 0; r < 8; r += 2) await click(page, 'left', leftPort(r));
-    for (let c = 0; c < 8; c += 3) await click(page, 'left', cellAt(c, 7 - c));
-    await press(page, 'right', topPort(5));
-    await release(page, 'right', topPort(5));
-    await choose(page, 'Options', 'Show actual board');
-    await choose(page, 'Options', 'Show actual board');
-    await choose(page, 'File', 'Done');
-    assert.match((await readMessageBox(page)).text, /^You (failed to solve|solved) the puzzle with /);
-    await choose(page, 'Help', 'About Prismel...');
-    await waitForDialog(page);
-    await clickControl(page, IDOK);
-    await waitForDialog(page, false);
+    await playWholeGame(page, {
+      choose, click, press, release, clickArrow, clickControl, readMessageBox, waitForDialog,
+    });
     assert.equal(await page.evaluate(() => document.cookie), '');
   });
 
