@@ -118,8 +118,8 @@ void CDialog::OnScroll(int id, UINT code, UINT position) {
 
 bool CDialog::OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) {
     static constexpr MessageMapEntry<CDialog> Map[] = {
-        ::OnCommand(IDOK, &CDialog::OnOK),
-        ::OnCommand(IDCANCEL, &CDialog::OnCancel),
+        CommandEntry(IDOK, &CDialog::OnOK),
+        CommandEntry(IDCANCEL, &CDialog::OnCancel),
     };
     return DispatchMessageMap<CDialog>(*this, Map, id, phase, ui) || CCmdTarget::OnCmdMsg(id, phase, ui);
 }

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<MessageMapEntry<CDocument>, 1> MessageMap{{
-    OnCommand(ID_FILE_SAVE, &CDocument::OnFileSave),
+    CommandEntry(ID_FILE_SAVE, &CDocument::OnFileSave),
 }};
 
 UINT CauseText(FileReason reason) {

@@ -15,7 +15,7 @@ namespace {
 CWinApp* g_pApp = nullptr;
 
 constexpr std::array<MessageMapEntry<CWinApp>, 1> MessageMap{{
-    OnCommand(ID_APP_EXIT, &CWinApp::OnAppExit),
+    CommandEntry(ID_APP_EXIT, &CWinApp::OnAppExit),
 }};
 
 CFramePeer* MainWindowPeer() {
