@@ -11,11 +11,6 @@
 
 class CFrameWnd;
 
-// Pane styles.
-inline constexpr UINT SBPS_NORMAL = 0;           // a sunken border, a fixed width
-inline constexpr UINT SBPS_NOBORDERS = 1u << 0;  // no border
-inline constexpr UINT SBPS_STRETCH = 1u << 1;    // takes the width the other panes leave
-
 class CStatusBar {
 public:
     // Creates the bar inside parent. With id AFX_IDW_STATUS_BAR it becomes the frame's message bar.
