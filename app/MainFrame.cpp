@@ -27,10 +27,10 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs) {
     if (CFrameWnd::OnCreate(cs) == -1) {
         return -1;
     }
-    if (!m_wndStatusBar.Create(this, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(Indicators)) {
+    if (!m_wndStatusBar.Create(GetPeer()) || !m_wndStatusBar.SetIndicators(Indicators)) {
         return -1;
     }
+    SetMessageBar(&m_wndStatusBar);
     m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH | SBPS_NOBORDERS, 0);
     m_wndStatusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 64);
     m_wndStatusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 64);

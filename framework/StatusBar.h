@@ -9,12 +9,11 @@
 #include "framework/FrameworkIds.h"
 #include "framework/Platform.h"
 
-class CFrameWnd;
-
 class CStatusBar {
 public:
-    // Creates the bar inside parent. With id AFX_IDW_STATUS_BAR it becomes the frame's message bar.
-    bool Create(CFrameWnd* parent, UINT id = AFX_IDW_STATUS_BAR);
+    // Creates the bar along the bottom of a frame's window. The frame shows its messages in it
+    // once it is named the frame's message bar (CFrameWnd::SetMessageBar).
+    bool Create(CFramePeer* frame);
     // One pane per id. An ID_SEPARATOR pane starts empty; any other shows the string of its id,
     // and the call fails when there is no such string.
     bool SetIndicators(std::span<const UINT> ids);
