@@ -9,14 +9,7 @@
 // The new file takes the old one's attributes. (The folder's rights decide the new file's; a
 // folder that takes no new file refuses the save with its reason.)
 #include "RegularFile.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "WindowsHeader.h"
 
 #include <algorithm>
 #include <random>
