@@ -32,6 +32,7 @@
 #include "framework/RegularFile.h"
 #include "framework/ShownFileName.h"
 #include "tests/abuse/ChildProcess.h"
+#include "tests/support/CapturingTest.h"
 #include "tests/support/Completions.h"
 #include "tests/support/TempDir.h"
 
@@ -70,22 +71,10 @@ private:
     bool m_active = false;
 };
 
-class WriteFailureTest : public ::testing::Test {
+class WriteFailureTest : public CapturingTest {
 protected:
-    void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
-            messages.push_back(text);
-            done(IDOK);
-        });
-    }
-    void TearDown() override { SetMessageBoxHandler(std::move(m_previousBox)); }
-
     TempDir dir;
     CWritingDoc doc;
-    std::vector<std::string> messages;
-
-private:
-    MessageBoxHandler m_previousBox;
 };
 
 TEST_F(WriteFailureTest, FailedWriteOfANewFileIsReportedAndLeavesNoFile) {
