@@ -2,9 +2,8 @@
 #include "app/MainFrame.h"
 
 #include <array>
-#include <string>
 
-#include "view/PrismelView.h"
+#include "view/ScorePanes.h"
 
 const CRuntimeClass CMainFrame::RuntimeClass =
     DynamicRuntimeClass<CMainFrame>("CMainFrame", &CFrameWnd::RuntimeClass);
@@ -27,19 +26,12 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs) {
     if (CFrameWnd::OnCreate(cs) == -1) {
         return -1;
     }
-    if (!m_wndStatusBar.Create(this, AFX_IDW_STATUS_BAR) ||
-        !m_wndStatusBar.SetIndicators(Indicators)) {
+    if (!m_wndStatusBar.Create(GetPeer()) || !m_wndStatusBar.SetIndicators(Indicators)) {
         return -1;
     }
+    SetMessageBar(&m_wndStatusBar);
     m_wndStatusBar.SetPaneInfo(0, ID_SEPARATOR, SBPS_STRETCH | SBPS_NOBORDERS, 0);
-    m_wndStatusBar.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 64);
-    m_wndStatusBar.SetPaneInfo(2, ID_SEPARATOR, SBPS_NORMAL, 64);
-    if (auto* view = dynamic_cast<CPrismelView*>(GetActiveView())) {
-        view->SetScoreDisplay(this);
-    }
+    m_wndStatusBar.SetPaneInfo(ScorePane, ID_SEPARATOR, SBPS_NORMAL, 64);
+    m_wndStatusBar.SetPaneInfo(MaxPointsPane, ID_SEPARATOR, SBPS_NORMAL, 64);
     return 0;
 }
-
-void CMainFrame::ShowScore(int score) { m_wndStatusBar.SetPaneText(1, std::to_string(score)); }
-
-void CMainFrame::ShowMaxPoints(int points) { m_wndStatusBar.SetPaneText(2, std::to_string(points)); }

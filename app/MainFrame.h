@@ -4,20 +4,14 @@
 
 #include "framework/FrameWnd.h"
 #include "framework/StatusBar.h"
-#include "view/ScoreDisplay.h"
 
-class CMainFrame : public CFrameWnd, public CScoreDisplay {
+class CMainFrame : public CFrameWnd {
 public:
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
 
     bool PreCreateWindow(CREATESTRUCT& cs) override;
     int OnCreate(CREATESTRUCT* cs) override;
-
-    // Pane 1, as "%d", redrawn at once.
-    void ShowScore(int score) override;
-    // Pane 2, as "%d", redrawn at once.
-    void ShowMaxPoints(int points) override;
 
     const CStatusBar& GetStatusBar() const { return m_wndStatusBar; }
 

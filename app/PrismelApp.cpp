@@ -17,9 +17,9 @@ namespace {
 // The framework's New serves only the start-up; File > New is the document's (a new game).
 // Not constexpr: GCC 12 will not convert a base-class member pointer in a constant expression.
 const std::array<MessageMapEntry<CPrismelApp>, 3> MessageMap{{
-    OnCommand<CPrismelApp>(ID_APP_ABOUT, &CPrismelApp::OnAppAbout),
-    OnCommand<CPrismelApp>(ID_FILE_NEW, &CWinApp::OnFileNew),
-    OnCommand<CPrismelApp>(ID_FILE_OPEN, &CWinApp::OnFileOpen),
+    CommandEntry<CPrismelApp>(ID_APP_ABOUT, &CPrismelApp::OnAppAbout),
+    CommandEntry<CPrismelApp>(ID_FILE_NEW, &CWinApp::OnFileNew),
+    CommandEntry<CPrismelApp>(ID_FILE_OPEN, &CWinApp::OnFileOpen),
 }};
 
 }  // namespace

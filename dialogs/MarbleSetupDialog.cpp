@@ -1,7 +1,7 @@
 // The Marble setup dialog.
 #include "MarbleSetupDialog.h"
 
-#include "framework/DataExchange.h"
+#include "framework/Dialog.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
 

@@ -1,7 +1,7 @@
 // The Board size dialog.
 #include "RowColumnDialog.h"
 
-#include "framework/DataExchange.h"
+#include "framework/Dialog.h"
 #include "model/PrismelDoc.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"

@@ -50,17 +50,17 @@ struct MessageMapEntry {
 };
 
 template <class T>
-constexpr MessageMapEntry<T> OnCommand(UINT id, void (T::*handler)()) {
+constexpr MessageMapEntry<T> CommandEntry(UINT id, void (T::*handler)()) {
     return {id, handler, nullptr};
 }
 
 template <class T>
-constexpr MessageMapEntry<T> OnCommand(UINT id, CTask<> (T::*handler)()) {
+constexpr MessageMapEntry<T> CommandEntry(UINT id, CTask<> (T::*handler)()) {
     return {id, nullptr, nullptr, handler};
 }
 
 template <class T>
-constexpr MessageMapEntry<T> OnUpdateCommand(UINT id, void (T::*handler)(CCmdUI*)) {
+constexpr MessageMapEntry<T> EnablingEntry(UINT id, void (T::*handler)(CCmdUI*)) {
     return {id, nullptr, handler};
 }
 

@@ -69,7 +69,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const std::string* path) {
 
 std::unique_ptr<CFrameWnd> CSingleDocTemplate::CreateNewFrame(CDocument* document) {
     std::unique_ptr<CFrameWnd> frame = CreateAs<CFrameWnd>(m_pFrameClass);
-    CCreateContext context{m_pViewClass, document, this};
+    CCreateContext context{m_pViewClass, document, this, m_pApp};
     if (!frame || !frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, &context)) {
         return nullptr;
     }

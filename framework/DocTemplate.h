@@ -7,17 +7,11 @@
 
 #include "Types.h"
 
+class CCmdTarget;
 class CDocument;
 class CFrameWnd;
 class CSingleDocTemplate;
 struct CRuntimeClass;
-
-// What a new frame needs to make its view.
-struct CCreateContext {
-    const CRuntimeClass* m_pNewViewClass = nullptr;
-    CDocument* m_pCurrentDoc = nullptr;
-    CSingleDocTemplate* m_pNewDocTemplate = nullptr;
-};
 
 class CSingleDocTemplate {
 public:
@@ -48,6 +42,8 @@ public:
     UINT GetResourceId() const { return m_nIDResource; }
     CDocument* GetDocument() const { return m_pDocument.get(); }
     CFrameWnd* GetFrame() const { return m_pFrame.get(); }
+    // The application: the last target on the route of the frame's commands.
+    void SetApp(CCmdTarget* app) { m_pApp = app; }
 
 private:
     std::unique_ptr<CFrameWnd> CreateNewFrame(CDocument* document);
@@ -59,5 +55,6 @@ private:
     const CRuntimeClass* m_pViewClass;
     // The frame goes first: its view detaches from the document as it goes.
     std::unique_ptr<CDocument> m_pDocument;
+    CCmdTarget* m_pApp = nullptr;
     std::unique_ptr<CFrameWnd> m_pFrame;
 };

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<MessageMapEntry<CDocument>, 1> MessageMap{{
-    OnCommand(ID_FILE_SAVE, &CDocument::OnFileSave),
+    CommandEntry(ID_FILE_SAVE, &CDocument::OnFileSave),
 }};
 
 UINT CauseText(FileReason reason) {
@@ -59,16 +59,15 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 bool CDocument::OnOpenDocument(const std::string& path) {
-    const OpenedFile file = OpenRegularFile(path);
-    if (file.outcome.reason == FileReason::NotFound) {
+    const FileOutcome opened = OpenRegularFile(path);
+    if (opened.reason == FileReason::NotFound) {
         AfxMessageBox(AfxFormatString1(AFX_IDP_FILE_NOT_FOUND, ShownFileName(path)));
         return false;
     }
-    if (!file.outcome.Done()) {
-        Refuse(AFX_IDP_FAILED_TO_OPEN, path, file.outcome);
+    if (!opened.Done()) {
+        Refuse(AFX_IDP_FAILED_TO_OPEN, path, opened);
         return false;
     }
-    // The program's documents have no stored form to read back: the file is opened, not read.
     SetPathName(path);
     m_bPathWritten = false;
     return true;

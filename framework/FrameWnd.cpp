@@ -1,28 +1,23 @@
 // The frame window: creation from resources, layout, and command routing.
 #include "framework/FrameWnd.h"
 
-#include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/FrameworkIds.h"
 #include "framework/ModalScope.h"
 #include "framework/Resources.h"
 #include "framework/StatusBar.h"
 #include "framework/View.h"
-#include "framework/WinApp.h"
 
 const CRuntimeClass CFrameWnd::RuntimeClass =
     DynamicRuntimeClass<CFrameWnd>("CFrameWnd", &CObject::RuntimeClass);
 
 CFrameWnd::CFrameWnd() = default;
 
-CFrameWnd::~CFrameWnd() {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
-    }
-}
+CFrameWnd::~CFrameWnd() = default;
 
 bool CFrameWnd::LoadFrame(UINT nIDResource, UINT defaultStyle, CCreateContext* context) {
     CREATESTRUCT cs{defaultStyle, context};
+    m_pApp = context ? context->m_pApp : nullptr;
     if (!PreCreateWindow(cs)) {
         return false;
     }
@@ -67,7 +62,7 @@ bool CFrameWnd::CreateView(CCreateContext* context) {
         delete object;
         return false;
     }
-    if (!view->Create(*this)) {
+    if (!view->Create(*this, *m_pPeer)) {
         return false;
     }
     if (context->m_pCurrentDoc) {
@@ -93,9 +88,6 @@ void CFrameWnd::InitialUpdateFrame() {
     if (m_pViewActive) {
         m_pViewActive->OnInitialUpdate();
     }
-    if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) {
-        app->m_pMainWnd = this;
-    }
     OnUpdateFrameTitle();
 }
 
@@ -118,7 +110,7 @@ void CFrameWnd::SetMessageText(const std::string& text) {
 void CFrameWnd::SetMessageText(UINT id) { SetMessageText(AfxLoadString(id)); }
 
 std::array<CCmdTarget*, 4> CFrameWnd::CommandRoute() {
-    return {m_pViewActive.get(), GetActiveDocument(), this, AfxGetApp()};
+    return {m_pViewActive.get(), GetActiveDocument(), this, m_pApp};
 }
 
 void CFrameWnd::OnCommand(UINT id) {
@@ -148,11 +140,11 @@ void CFrameWnd::OnMenuSelect(UINT id) {
     SetMessageText(prompt.empty() ? AfxLoadString(AFX_IDS_IDLEMESSAGE) : prompt);
 }
 
-// The close box and the system menu's Close end the program at once, as Exit does.
+// The close box and the system menu's Close end the program at once: they run Exit, even with
+// a modal window up.
 void CFrameWnd::OnClose() {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
-        app->OnAppExit();
-    }
+    const std::array<CCmdTarget*, 4> route = CommandRoute();
+    ExecuteCommand(route, ID_APP_EXIT);
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {

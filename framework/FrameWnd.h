@@ -38,8 +38,7 @@ public:
     void RecalcLayout();
     // Gives the view a client area of size pixels, as far as the screen allows.
     void ResizeView(CSize size);
-    // Gives the view its initial update, as after creation or a reopened file. The first frame
-    // to get here becomes the application's main window.
+    // Gives the view its initial update, as after creation or a reopened file.
     void InitialUpdateFrame();
     void ShowWindow();
 
@@ -77,6 +76,7 @@ private:
     CMenu m_menu;
     bool m_bHasMenu = false;
     CStatusBar* m_pMessageBar = nullptr;
+    CCmdTarget* m_pApp = nullptr;  // last on the command route
     // Last, so it goes first: the view's window lives inside the frame's.
     std::unique_ptr<CView> m_pViewActive;
 };

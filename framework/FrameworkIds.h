@@ -22,7 +22,6 @@ inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 
 // Child window ids.
 inline constexpr UINT ID_SEPARATOR = 0;
-inline constexpr UINT AFX_IDW_STATUS_BAR = 59393;
 
 // Dialog results and message-box types.
 inline constexpr int IDOK = 1;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "Resources.h"
+#include "ResourceTables.h"
 
 namespace {
 

@@ -63,6 +63,11 @@ struct CMenuItemState {
     bool checked = false;
 };
 
+// Status-bar pane styles.
+inline constexpr UINT SBPS_NORMAL = 0;           // a sunken border, a fixed width
+inline constexpr UINT SBPS_NOBORDERS = 1u << 0;  // no border
+inline constexpr UINT SBPS_STRETCH = 1u << 1;    // takes the width the other panes leave
+
 // A status-bar pane: SBPS_ style bits, and its width in view pixels. A stretching pane takes
 // whatever the others leave; any other of width 0 is as wide as its text.
 struct CPaneLayout {

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,18 +41,14 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-struct OpenedFile {
-    FileOutcome outcome;
-    std::unique_ptr<std::istream> stream;  // only when the outcome is done; reads only on demand
-};
-
 struct WrittenFile {
     FileOutcome outcome;
     FileIdentity identity;  // when done: the file as this write left it, taken from the open file
 };
 
-// Opens the regular file path for reading.
-OpenedFile OpenRegularFile(const std::string& path);
+// Opens the regular file path for reading and closes it again: whether it could be read, and why
+// not. The program's documents have no stored form to read back.
+FileOutcome OpenRegularFile(const std::string& path);
 
 // Makes bytes the whole contents of the regular file path, creating it when it does not exist.
 // A file this call created is removed again when the write or the close fails. An existing one

@@ -14,12 +14,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <streambuf>
 #include <system_error>
 
 namespace {
@@ -143,40 +141,6 @@ int CreateExclusively(const std::string& path) {
 
 WrittenFile Refused(FileOutcome outcome) { return {std::move(outcome), {}}; }
 
-// Reads from the descriptor only when the stream asks for more, and closes it at the end.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int fd) : m_fd(fd) {}
-    ~DescriptorBuffer() override { ::close(m_fd); }
-    DescriptorBuffer(const DescriptorBuffer&) = delete;
-    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
-
-protected:
-    int_type underflow() override {
-        ssize_t count = 0;
-        do {
-            count = ::read(m_fd, m_buffer.data(), m_buffer.size());
-        } while (count < 0 && errno == EINTR);
-        if (count <= 0) {
-            return traits_type::eof();
-        }
-        setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + count);
-        return traits_type::to_int_type(m_buffer[0]);
-    }
-
-private:
-    int m_fd;
-    std::array<char, 4096> m_buffer{};
-};
-
-class DescriptorStream : public std::istream {
-public:
-    explicit DescriptorStream(int fd) : std::istream(nullptr), m_buffer(fd) { rdbuf(&m_buffer); }
-
-private:
-    DescriptorBuffer m_buffer;
-};
-
 // The folder part of path, as the system takes it for a name made beside the file.
 std::string FolderOf(const std::string& path) {
     const std::size_t separator = path.find_last_of('/');
@@ -280,21 +244,19 @@ WrittenFile ReplaceFile(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-OpenedFile OpenRegularFile(const std::string& path) {
+FileOutcome OpenRegularFile(const std::string& path) {
     struct stat status {};
     if (FileOutcome named = CheckName(path, status); !named.Done()) {
-        return {std::move(named), nullptr};
+        return named;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | OpenFlags);
     if (fd < 0) {
-        return {FromErrno(errno, path), nullptr};
+        return FromErrno(errno, path);
     }
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const FileOutcome outcome = FromStatus(status);
-        ::close(fd);
-        return {outcome.Done() ? Because(FileReason::NotRegularFile) : outcome, nullptr};
-    }
-    return {{}, std::make_unique<DescriptorStream>(fd)};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const FileOutcome outcome = regular ? FileOutcome{} : FromStatus(status);
+    ::close(fd);
+    return regular || !outcome.Done() ? outcome : Because(FileReason::NotRegularFile);
 }
 
 WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes) {

@@ -9,19 +9,10 @@
 // The new file takes the old one's attributes. (The folder's rights decide the new file's; a
 // folder that takes no new file refuses the save with its reason.)
 #include "RegularFile.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "WindowsHeader.h"
 
 #include <algorithm>
-#include <array>
 #include <random>
-#include <streambuf>
 #include <string>
 
 namespace {
@@ -295,58 +286,23 @@ WrittenFile ReplaceFile(const std::wstring& path, std::string_view bytes) {
     return result;
 }
 
-// Reads from the handle only when the stream asks for more, and closes it at the end.
-class HandleBuffer : public std::streambuf {
-public:
-    explicit HandleBuffer(HANDLE file) : m_hFile(file) {}
-    ~HandleBuffer() override { ::CloseHandle(m_hFile); }
-    HandleBuffer(const HandleBuffer&) = delete;
-    HandleBuffer& operator=(const HandleBuffer&) = delete;
-
-protected:
-    int_type underflow() override {
-        DWORD count = 0;
-        if (!::ReadFile(m_hFile, m_buffer.data(), static_cast<DWORD>(m_buffer.size()), &count,
-                        nullptr) ||
-            count == 0) {
-            return traits_type::eof();
-        }
-        setg(m_buffer.data(), m_buffer.data(), m_buffer.data() + count);
-        return traits_type::to_int_type(m_buffer[0]);
-    }
-
-private:
-    HANDLE m_hFile;
-    std::array<char, 4096> m_buffer{};
-};
-
-class HandleStream : public std::istream {
-public:
-    explicit HandleStream(HANDLE file) : std::istream(nullptr), m_buffer(file) { rdbuf(&m_buffer); }
-
-private:
-    HandleBuffer m_buffer;
-};
-
 }  // namespace
 
-OpenedFile OpenRegularFile(const std::string& path) {
+FileOutcome OpenRegularFile(const std::string& path) {
     std::wstring name;
     if (FileOutcome named = SystemName(path, name); !named.Done()) {
-        return {std::move(named), nullptr};
+        return named;
     }
     if (FileOutcome named = CheckName(name); !named.Done()) {
-        return {named.reason == FileReason::NotFound ? Missing(name) : std::move(named), nullptr};
+        return named.reason == FileReason::NotFound ? Missing(name) : named;
     }
     const HANDLE file = Open(name, GENERIC_READ, OPEN_EXISTING);
     if (file == INVALID_HANDLE_VALUE) {
-        return {FromError(::GetLastError(), name), nullptr};
+        return FromError(::GetLastError(), name);
     }
-    if (!IsDiskFile(file)) {
-        ::CloseHandle(file);
-        return {Because(FileReason::NotRegularFile), nullptr};
-    }
-    return {{}, std::make_unique<HandleStream>(file)};
+    const bool disk = IsDiskFile(file);
+    ::CloseHandle(file);
+    return disk ? FileOutcome{} : Because(FileReason::NotRegularFile);
 }
 
 WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes) {

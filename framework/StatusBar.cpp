@@ -1,17 +1,13 @@
 // The status bar's panes and their texts.
 #include "framework/StatusBar.h"
 
-#include "framework/FrameWnd.h"
 #include "framework/Resources.h"
 
-bool CStatusBar::Create(CFrameWnd* parent, UINT id) {
-    if (!parent || !parent->GetPeer() || m_pFrame) {
+bool CStatusBar::Create(CFramePeer* frame) {
+    if (!frame || m_pFrame) {
         return false;
     }
-    m_pFrame = parent->GetPeer();
-    if (id == AFX_IDW_STATUS_BAR) {
-        parent->SetMessageBar(this);
-    }
+    m_pFrame = frame;
     return true;
 }
 

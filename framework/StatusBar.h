@@ -9,17 +9,11 @@
 #include "framework/FrameworkIds.h"
 #include "framework/Platform.h"
 
-class CFrameWnd;
-
-// Pane styles.
-inline constexpr UINT SBPS_NORMAL = 0;           // a sunken border, a fixed width
-inline constexpr UINT SBPS_NOBORDERS = 1u << 0;  // no border
-inline constexpr UINT SBPS_STRETCH = 1u << 1;    // takes the width the other panes leave
-
 class CStatusBar {
 public:
-    // Creates the bar inside parent. With id AFX_IDW_STATUS_BAR it becomes the frame's message bar.
-    bool Create(CFrameWnd* parent, UINT id = AFX_IDW_STATUS_BAR);
+    // Creates the bar along the bottom of a frame's window. The frame shows its messages in it
+    // once it is named the frame's message bar (CFrameWnd::SetMessageBar).
+    bool Create(CFramePeer* frame);
     // One pane per id. An ID_SEPARATOR pane starts empty; any other shows the string of its id,
     // and the call fails when there is no such string.
     bool SetIndicators(std::span<const UINT> ids);

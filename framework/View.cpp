@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "framework/FrameWnd.h"
 #include "framework/FrameworkStrings.h"
 #include "framework/MessageBox.h"
 #include "framework/ModalScope.h"
@@ -19,12 +18,8 @@ CView::~CView() {
     }
 }
 
-bool CView::Create(CFrameWnd& frame) {
-    CFramePeer* framePeer = frame.GetPeer();
-    if (!framePeer) {
-        return false;
-    }
-    m_pPeer = framePeer->CreateView(*this);
+bool CView::Create(CFrameWnd& frame, CFramePeer& framePeer) {
+    m_pPeer = framePeer.CreateView(*this);
     m_pFrame = &frame;
     return m_pPeer != nullptr;
 }

@@ -24,7 +24,7 @@ public:
     static const CRuntimeClass RuntimeClass;
 
     // Makes the view's window as the client area of frame.
-    bool Create(CFrameWnd& frame);
+    bool Create(CFrameWnd& frame, CFramePeer& framePeer);
 
     // Called when the view is first attached to its document and again whenever the document is
     // reopened from a file. The default repaints the whole view.

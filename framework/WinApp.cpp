@@ -15,7 +15,7 @@ namespace {
 CWinApp* g_pApp = nullptr;
 
 constexpr std::array<MessageMapEntry<CWinApp>, 1> MessageMap{{
-    OnCommand(ID_APP_EXIT, &CWinApp::OnAppExit),
+    CommandEntry(ID_APP_EXIT, &CWinApp::OnAppExit),
 }};
 
 CFramePeer* MainWindowPeer() {
@@ -73,6 +73,7 @@ int CWinApp::Run() { return AfxGetPlatform().Run(); }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
     m_pDocTemplate = std::move(docTemplate);
+    m_pDocTemplate->SetApp(this);
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
@@ -97,13 +98,17 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
 }
 
 CDocument* CWinApp::OpenDocumentFile(const std::string& path) {
-    return m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(&path) : nullptr;
+    return Opened(m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(&path) : nullptr);
 }
 
-void CWinApp::OnFileNew() {
-    if (m_pDocTemplate) {
-        m_pDocTemplate->OpenDocumentFile(nullptr);
+void CWinApp::OnFileNew() { Opened(m_pDocTemplate ? m_pDocTemplate->OpenDocumentFile(nullptr) : nullptr); }
+
+// The first frame that comes of a New or an Open becomes the main window.
+CDocument* CWinApp::Opened(CDocument* document) {
+    if (document && !m_pMainWnd) {
+        m_pMainWnd = m_pDocTemplate->GetFrame();
     }
+    return document;
 }
 
 CTask<> CWinApp::OnFileOpen() {

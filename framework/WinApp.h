@@ -63,6 +63,8 @@ public:
     CFrameWnd* m_pMainWnd = nullptr;
 
 private:
+    CDocument* Opened(CDocument* document);
+
     std::string m_strAppName;
     std::vector<std::string> m_arguments;
     std::unique_ptr<CSingleDocTemplate> m_pDocTemplate;

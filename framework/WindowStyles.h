@@ -18,7 +18,18 @@ inline constexpr UINT CBRS_BOTTOM = 1u << 10;     // a control bar along the fra
 inline constexpr UINT WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
 
-struct CCreateContext;
+class CCmdTarget;
+class CDocument;
+class CSingleDocTemplate;
+struct CRuntimeClass;
+
+// What a new frame needs to make its view, and the application its commands end their route at.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+    CSingleDocTemplate* m_pNewDocTemplate = nullptr;
+    CCmdTarget* m_pApp = nullptr;
+};
 
 // What a window is created with.
 struct CREATESTRUCT {

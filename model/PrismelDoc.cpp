@@ -14,10 +14,10 @@ const CRuntimeClass CPrismelDoc::RuntimeClass =
 namespace {
 
 constexpr std::array<MessageMapEntry<CPrismelDoc>, 4> MessageMap{{
-    OnUpdateCommand(ID_FILE_NEW, &CPrismelDoc::OnUpdateNewGame),
-    OnUpdateCommand(ID_GAME_DONE, &CPrismelDoc::OnUpdateGameDone),
-    OnCommand(ID_FILE_NEW, &CPrismelDoc::OnNewGame),
-    OnCommand(ID_GAME_DONE, &CPrismelDoc::OnGameDone),
+    EnablingEntry(ID_FILE_NEW, &CPrismelDoc::OnUpdateNewGame),
+    EnablingEntry(ID_GAME_DONE, &CPrismelDoc::OnUpdateGameDone),
+    CommandEntry(ID_FILE_NEW, &CPrismelDoc::OnNewGame),
+    CommandEntry(ID_GAME_DONE, &CPrismelDoc::OnGameDone),
 }};
 
 std::mt19937 SeededFromTheSystem() {

@@ -1,10 +1,13 @@
 // The board view: its pictures and palette, its geometry, and drawing the board.
 #include "view/PrismelView.h"
 
+#include <string>
+
 #include "framework/FrameWnd.h"
+#include "framework/StatusBar.h"
 #include "model/PrismelDoc.h"
 #include "view/BoardGeometry.h"
-#include "view/ScoreDisplay.h"
+#include "view/ScorePanes.h"
 
 // Its map chains to CView's, not CScrollView's: the view never scrolls.
 const CRuntimeClass CPrismelView::RuntimeClass =
@@ -39,9 +42,10 @@ void CPrismelView::InvalidateView() {
 // While no game is in progress the panes keep what they show: after Done, the finished game's.
 void CPrismelView::ShowScoreboard() {
     const CPrismelDoc* doc = GetDocument();
-    if (doc && !doc->m_bGameOver && m_pScoreDisplay) {
-        m_pScoreDisplay->ShowScore(doc->ComputeScore());
-        m_pScoreDisplay->ShowMaxPoints(doc->GetMaxPoints());
+    CStatusBar* panes = GetParentFrame() ? GetParentFrame()->GetMessageBar() : nullptr;
+    if (doc && !doc->m_bGameOver && panes) {
+        panes->SetPaneText(ScorePane, std::to_string(doc->ComputeScore()));
+        panes->SetPaneText(MaxPointsPane, std::to_string(doc->GetMaxPoints()));
     }
 }
 

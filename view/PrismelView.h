@@ -13,7 +13,6 @@
 
 class CCmdUI;
 class CPrismelDoc;
-class CScoreDisplay;
 
 class CPrismelView : public CScrollView {
 public:
@@ -24,8 +23,6 @@ public:
     static const CRuntimeClass RuntimeClass;
 
     CPrismelDoc* GetDocument() const;
-    // Where the score goes while a game is in progress; the main frame names itself.
-    void SetScoreDisplay(CScoreDisplay* display) { m_pScoreDisplay = display; }
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
@@ -80,5 +77,4 @@ private:
     void ShowScoreboard();
 
     CViewDC m_dc;
-    CScoreDisplay* m_pScoreDisplay = nullptr;
 };

@@ -9,12 +9,12 @@ namespace {
 
 // The view's message map; what it does not list goes on to CView's.
 const std::array<MessageMapEntry<CPrismelView>, 6> MessageMap{{
-    OnCommand(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnOptionsShowActual),
-    OnUpdateCommand(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnUpdateOptionsShowActual),
-    OnCommand(ID_OPTIONS_MARBLES, &CPrismelView::OnOptionsMarbles),
-    OnUpdateCommand(ID_OPTIONS_MARBLES, &CPrismelView::OnUpdateOptionsSettings),
-    OnCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnOptionsBoardSize),
-    OnUpdateCommand(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnUpdateOptionsSettings),
+    CommandEntry(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnOptionsShowActual),
+    EnablingEntry(ID_OPTIONS_SHOWACTUAL, &CPrismelView::OnUpdateOptionsShowActual),
+    CommandEntry(ID_OPTIONS_MARBLES, &CPrismelView::OnOptionsMarbles),
+    EnablingEntry(ID_OPTIONS_MARBLES, &CPrismelView::OnUpdateOptionsSettings),
+    CommandEntry(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnOptionsBoardSize),
+    EnablingEntry(ID_OPTIONS_BOARDSIZE, &CPrismelView::OnUpdateOptionsSettings),
 }};
 
 }  // namespace

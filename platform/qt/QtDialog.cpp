@@ -7,6 +7,7 @@
 #include "framework/FrameworkIds.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtDialogFont.h"
+#include "platform/qt/QtOneSize.h"
 #include "platform/qt/QtWindowPlacement.h"
 
 namespace {
@@ -202,7 +203,7 @@ void CQtDialog::ShowModal(CCompletion<int> done) {
     // manager draws frames; the owner is the frame that asked, whichever window is active.
     const QWidget* owner = m_pWindow->parentWidget() ? m_pWindow->parentWidget()->window() : nullptr;
     m_pWindow->move(CentredPosition(m_pWindow->size(), owner, *m_pWindow));
-    done(m_pWindow->exec());
+    done(ExecOneSize(*m_pWindow));
 }
 
 void CQtDialog::EndModal(int result) {

@@ -15,6 +15,7 @@
 
 #include "framework/WindowStyles.h"
 #include "platform/qt/QtKeys.h"
+#include "platform/qt/QtOneSize.h"
 #include "platform/qt/QtPictures.h"
 #include "platform/qt/QtView.h"
 #include "platform/qt/QtWindowPlacement.h"
@@ -90,21 +91,13 @@ void CQtFrameWindow::resizeEvent(QResizeEvent* event) {
     m_frame.PostRefit(false);
 }
 
-// A window of one size is never maximized nor full screen, whoever asks: the program, or a
-// decoration the toolkit draws itself (Qt's own on Wayland offers a maximize button whatever
-// the flags say).
 void CQtFrameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    constexpr Qt::WindowStates sizing = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() != QEvent::WindowStateChange || !m_bFixedSize || !(windowState() & sizing)) {
+    if (!m_bFixedSize || !LeaveSizingStates(*this, *event)) {
         return;
     }
-    setWindowState(windowState() & ~sizing);
-    resize(minimumSize());  // the one size it has, which a window system may have overridden
     if (event->spontaneous() && isVisible()) {
-        // The window system has put the window in that state already and holds it to the size
-        // that goes with it (a Wayland compositor ends a client that draws another): the window
-        // is made anew, in the normal state, before it draws again.
+        // Made anew, in the normal state, before it draws again.
         hide();
         show();
     }

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "framework/StatusBar.h"
 
 void CQtStatusPanes::Create(QMainWindow& window, std::span<const CPaneLayout> panes) {
     m_panes.clear();

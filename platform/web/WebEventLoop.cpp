@@ -13,15 +13,15 @@ void CWebEventLoop::Dispatch(const WebEvent& event) {
         m_posted.pop_front();
         work();
     }
-    if (m_pFrame && !m_quit) {
-        m_pFrame->Settle();
+    if (m_frame.onSettle && !m_quit) {
+        m_frame.onSettle();
     }
 }
 
 void CWebEventLoop::Handle(const WebEvent& event) {
     if (event.kind == WebEventKind::Resize || event.kind == WebEventKind::ArtworkArrived) {
-        if (m_pFrame) {
-            m_pFrame->OnScreenEvent(event);
+        if (m_frame.onScreen) {
+            m_frame.onScreen(event);
         }
         return;
     }
@@ -36,8 +36,8 @@ void CWebEventLoop::Handle(const WebEvent& event) {
         if (m_test) {
             m_test(event);
         }
-    } else if (m_pFrame) {
-        m_pFrame->OnFrameEvent(event);
+    } else if (m_frame.onEvent) {
+        m_frame.onEvent(event);
     }
 }
 

@@ -9,27 +9,24 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/web/WebEvent.h"
 
-// What the loop hands the frame.
-class CWebFrameEvents {
-public:
-    // An event meant for the frame while no modal window is up.
-    virtual void OnFrameEvent(const WebEvent& event) = 0;
-    // The screen's ratio changed, or the artwork for one came: whichever window is in front.
-    virtual void OnScreenEvent(const WebEvent& event) = 0;
-    // What is owed once an event has been handled, before the page gets its turn.
-    virtual void Settle() = 0;
-
-protected:
-    ~CWebFrameEvents() = default;
-};
-
 class CWebEventLoop {
 public:
     using Handler = std::function<void(const WebEvent&)>;
+
+    // What the loop hands the frame, through handlers the frame gives it as a modal window does.
+    struct FrameHandlers {
+        // An event meant for the frame while no modal window is up.
+        Handler onEvent;
+        // The screen's ratio changed, or the artwork for one came: whichever window is in front.
+        Handler onScreen;
+        // What is owed once an event has been handled, before the page gets its turn.
+        std::function<void()> onSettle;
+    };
 
     // Handles event and everything it left to do.
     void Dispatch(const WebEvent& event);
@@ -45,7 +42,8 @@ public:
     // Runs work once the event being handled is done.
     void Post(std::function<void()> work) { m_posted.push_back(std::move(work)); }
 
-    void SetFrame(CWebFrameEvents* frame) { m_pFrame = frame; }
+    // The frame's handlers while it lives; empty ones once it has gone.
+    void SetFrame(FrameHandlers frame) { m_frame = std::move(frame); }
     void SetTestHandler(Handler handler) { m_test = std::move(handler); }
 
     void Quit(int status);
@@ -61,7 +59,7 @@ private:
     };
     void Handle(const WebEvent& event);
 
-    CWebFrameEvents* m_pFrame = nullptr;
+    FrameHandlers m_frame;
     Handler m_test;
     std::vector<Modal> m_modals;  // bottom to top
     std::deque<std::function<void()>> m_posted;

@@ -25,11 +25,15 @@ void prismel_frame_show();
 
 CWebFrame::CWebFrame(CWebEventLoop& loop, CWebPictures& pictures, CWebSavedFiles& saved, CFrameEvents& events)
     : m_loop(loop), m_pictures(pictures), m_saved(saved), m_events(events) {
-    m_loop.SetFrame(this);
+    m_loop.SetFrame({
+        [this](const WebEvent& event) { OnFrameEvent(event); },
+        [this](const WebEvent& event) { OnScreenEvent(event); },
+        [this] { Settle(); },
+    });
 }
 
 CWebFrame::~CWebFrame() {
-    m_loop.SetFrame(nullptr);
+    m_loop.SetFrame({});
     prismel_menu_clear();
     prismel_keys_clear();
 }

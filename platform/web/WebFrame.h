@@ -9,7 +9,7 @@ class CWebPictures;
 class CWebSavedFiles;
 class CWebView;
 
-class CWebFrame final : public CFramePeer, private CWebFrameEvents {
+class CWebFrame final : public CFramePeer {
 public:
     // The frame takes the loop's frame events while it lives; its view draws with pictures, and
     // the files saved are offered once each event has been handled.
@@ -31,9 +31,9 @@ public:
     void Show() override;
 
 private:
-    void OnFrameEvent(const WebEvent& event) override;
-    void OnScreenEvent(const WebEvent& event) override;
-    void Settle() override;
+    void OnFrameEvent(const WebEvent& event);
+    void OnScreenEvent(const WebEvent& event);
+    void Settle();
     void OpenMenu(int popup);
 
     CWebEventLoop& m_loop;

@@ -8,19 +8,8 @@
 #include "framework/FrameworkIds.h"
 #include "framework/Platform.h"
 
-#ifndef UNICODE
-#define UNICODE
-#endif
-#ifndef _UNICODE
-#define _UNICODE
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "framework/WindowsHeader.h"
+
 #include <commctrl.h>
 #include <commdlg.h>
 

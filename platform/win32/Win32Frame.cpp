@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "framework/StatusBar.h"
 #include "platform/win32/Win32Dpi.h"
 #include "platform/win32/Win32Styles.h"
 #include "platform/win32/Win32Text.h"

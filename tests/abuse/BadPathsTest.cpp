@@ -27,8 +27,9 @@
 #include "framework/MessageBox.h"
 #include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
-#include "tests/support/Completions.h"
 #include "tests/abuse/ChildProcess.h"
+#include "tests/support/CapturingTest.h"
+#include "tests/support/Completions.h"
 #include "tests/support/DocSnapshot.h"
 #include "tests/support/TempDir.h"
 
@@ -174,20 +175,9 @@ void MakeReadOnly(const std::string& mountPoint) {
         }                                                                                   \
     }
 
-class BadPathTest : public ::testing::Test {
+class BadPathTest : public CapturingTest {
 protected:
     void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
-            messages.push_back(text);
-            done(IDOK);
-        });
-        m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request, CCompletion<FileName> done) {
-            requests.push_back(request);
-            if (afterDialog) {
-                afterDialog();
-            }
-            done(answer);
-        });
         doc.SetRandomEngine(std::mt19937(11));
         doc.OnNewGame();
         doc.m_GuessBoard[0][0] = GreenMarble;
@@ -195,8 +185,6 @@ protected:
         doc.SetTitle("before");
     }
     void TearDown() override {
-        SetMessageBoxHandler(std::move(m_previousBox));
-        SetFileDialogHandler(std::move(m_previousDialog));
         Unlock(dir.Path());
         for (auto mounted = Mounted().rbegin(); mounted != Mounted().rend(); ++mounted) {
             ::umount2(mounted->c_str(), MNT_DETACH);
@@ -211,14 +199,6 @@ protected:
 
     TempDir dir;
     CPrismelDoc doc;
-    std::vector<std::string> messages;
-    std::vector<FileDialogRequest> requests;
-    std::optional<std::string> answer;  // the name the player gives the Save As dialog
-    std::function<void()> afterDialog;  // what happens between the dialog's closing and the save
-
-private:
-    MessageBoxHandler m_previousBox;
-    FileDialogHandler m_previousDialog;
 };
 
 // A path to open or save, made in dir; an empty reason where the name must simply work.
@@ -465,7 +445,7 @@ TEST_F(BadPathTest, SaveIntoAFolderRemovedAfterTheDialogClosedIsReportedAndMakes
     EXPECT_TRUE(Tree(dir.Path()).empty());
     EXPECT_EQ(Snapshot(doc), game);
     // The program goes on: the next save asks again and works.
-    messages.clear();
+    boxes.Clear();
     answer = dir / "saved";
     afterDialog = nullptr;
     EXPECT_TRUE(Finished(doc.DoSave(nullptr)));

@@ -5,6 +5,7 @@
 // rewrite never lands on a file swapped in for the one expected.
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <new>
 #include <set>
@@ -30,6 +32,7 @@
 #include "framework/RegularFile.h"
 #include "framework/ShownFileName.h"
 #include "tests/abuse/ChildProcess.h"
+#include "tests/support/CapturingTest.h"
 #include "tests/support/Completions.h"
 #include "tests/support/TempDir.h"
 
@@ -68,22 +71,10 @@ private:
     bool m_active = false;
 };
 
-class WriteFailureTest : public ::testing::Test {
+class WriteFailureTest : public CapturingTest {
 protected:
-    void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
-            messages.push_back(text);
-            done(IDOK);
-        });
-    }
-    void TearDown() override { SetMessageBoxHandler(std::move(m_previousBox)); }
-
     TempDir dir;
     CWritingDoc doc;
-    std::vector<std::string> messages;
-
-private:
-    MessageBoxHandler m_previousBox;
 };
 
 TEST_F(WriteFailureTest, FailedWriteOfANewFileIsReportedAndLeavesNoFile) {
@@ -153,6 +144,34 @@ private:
     std::thread m_thread;
 };
 
+// Counts the times one file is opened, by any of its names.
+class OpenCounter {
+public:
+    explicit OpenCounter(const std::string& path) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(m_fd, path.c_str(), IN_OPEN), 0) << std::strerror(errno);
+    }
+    ~OpenCounter() { ::close(m_fd); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    // The opens since the last call. Read after every open: the queue merges repeated events.
+    int Take() {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                count += (event->mask & IN_OPEN) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int m_fd;
+};
+
 // A regular file holding "regular", and a named pipe, in dir.
 void MakeFileAndPipe(const TempDir& dir) {
     WriteFile(dir / "regular", "regular");
@@ -174,18 +193,16 @@ TEST(RegularFileRaceTest, OpeningANameSwappedForAPipeNeverBlocksAndNeverOpensThe
     TempDir dir;
     const Deadline deadline(60);
     MakeFileAndPipe(dir);
+    OpenCounter regularOpens(dir / "regular");
     const SwappingName name(dir, dir / "regular", dir / "pipe");
     int opened = 0;
     for (int i = 0; i < Attempts; ++i) {
-        const OpenedFile file = OpenRegularFile(name.Path());
-        ASSERT_TRUE(file.outcome.Done() || file.outcome.reason == FileReason::NotRegularFile)
-            << static_cast<int>(file.outcome.reason);
-        if (file.outcome.Done()) {
-            std::string word;
-            *file.stream >> word;
-            ASSERT_EQ(word, "regular") << "a pipe was opened as the file";
-            ++opened;
-        }
+        regularOpens.Take();
+        const FileOutcome outcome = OpenRegularFile(name.Path());
+        ASSERT_TRUE(outcome.Done() || outcome.reason == FileReason::NotRegularFile)
+            << static_cast<int>(outcome.reason);
+        ASSERT_EQ(outcome.Done(), regularOpens.Take() == 1) << "a pipe was opened as the file";
+        opened += outcome.Done();
     }
     EXPECT_GT(opened, 0);
 }

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/DataExchange.h"
 #include "framework/Dialog.h"
 #include "framework/ScrollBar.h"
 #include "framework/WinApp.h"

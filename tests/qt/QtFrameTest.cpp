@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-#include "framework/StatusBar.h"
+#include "framework/Platform.h"
 #include "framework/WindowStyles.h"
 #include "platform/qt/QtKeys.h"
 #include "platform/qt/QtPlatform.h"

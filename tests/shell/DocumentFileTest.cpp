@@ -13,28 +13,14 @@
 #include "framework/MessageBox.h"
 #include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
+#include "tests/support/CapturingTest.h"
 #include "tests/support/DocSnapshot.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class DocumentFileTest : public ::testing::Test {
+class DocumentFileTest : public CapturingTest {
 protected:
-    void SetUp() override {
-        m_previousBox = SetMessageBoxHandler([this](const std::string& text, UINT, CCompletion<int> done) {
-            messages.push_back(text);
-            done(IDOK);
-        });
-        m_previousDialog = SetFileDialogHandler([this](const FileDialogRequest& request, CCompletion<FileName> done) {
-            requests.push_back(request);
-            done(answer);
-        });
-    }
-    void TearDown() override {
-        SetMessageBoxHandler(std::move(m_previousBox));
-        SetFileDialogHandler(std::move(m_previousDialog));
-    }
-
     // A document in the middle of a game, with a mark and a fired port.
     static void StartGame(CPrismelDoc& doc) {
         doc.SetRandomEngine(std::mt19937(7));
@@ -45,13 +31,6 @@ protected:
 
     TempDir dir;
     CPrismelDoc doc;
-    std::vector<std::string> messages;
-    std::vector<FileDialogRequest> requests;
-    std::optional<std::string> answer;  // what the player picks in the next file dialog
-
-private:
-    MessageBoxHandler m_previousBox;
-    FileDialogHandler m_previousDialog;
 };
 
 TEST_F(DocumentFileTest, OpeningAFileReadsNothingAndLeavesTheGameAsItWas) {

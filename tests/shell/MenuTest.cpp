@@ -143,8 +143,8 @@ TEST_F(QtProgramTest, ScorePanesAreRedrawnBeforeTheCallReturnsWhenTheirNumberCha
     PaintCounter score(QtStatusPane(Frame().GetPeer(), 1));
     PaintCounter points(QtStatusPane(Frame().GetPeer(), 2));
 
-    Frame().ShowScore(-12);
-    Frame().ShowMaxPoints(56);
+    Frame().GetMessageBar()->SetPaneText(1, "-12");
+    Frame().GetMessageBar()->SetPaneText(2, "56");
     EXPECT_EQ(status.GetPaneText(1), "-12");
     EXPECT_EQ(status.GetPaneText(2), "56");
     EXPECT_EQ(PaneText(1), "-12");
@@ -154,12 +154,12 @@ TEST_F(QtProgramTest, ScorePanesAreRedrawnBeforeTheCallReturnsWhenTheirNumberCha
 
     // Every full repaint of the board during a game writes the panes again; the same number is
     // already on the screen.
-    Frame().ShowScore(-12);
-    Frame().ShowMaxPoints(56);
+    Frame().GetMessageBar()->SetPaneText(1, "-12");
+    Frame().GetMessageBar()->SetPaneText(2, "56");
     EXPECT_EQ(score.paints, 1);
     EXPECT_EQ(points.paints, 1);
 
-    Frame().ShowScore(3);
+    Frame().GetMessageBar()->SetPaneText(1, "3");
     EXPECT_EQ(status.GetPaneText(1), "3");
     EXPECT_EQ(PaneText(1), "3");
     EXPECT_EQ(score.paints, 2);

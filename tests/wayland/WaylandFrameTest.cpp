@@ -10,12 +10,15 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +38,17 @@
 #include "view/PrismelView.h"
 
 namespace {
+
+// Every way a window can be asked for a state with a size of the screen's. Qt's own decoration
+// on Wayland draws a maximize button whatever the window's flags say, and its click asks the
+// window for the state directly, as the first request here does.
+using SizingRequest = void (*)(QWidget*);
+const SizingRequest SizingRequests[] = {
+    +[](QWidget* window) { window->windowHandle()->setWindowStates(Qt::WindowMaximized); },
+    +[](QWidget* window) { window->windowHandle()->setWindowStates(Qt::WindowFullScreen); },
+    +[](QWidget* window) { window->showMaximized(); },
+    +[](QWidget* window) { window->showFullScreen(); },
+};
 
 class OnWayland : public ::testing::Test {
 protected:
@@ -63,7 +77,8 @@ protected:
     QString Pane(int index) const { return QtStatusPane(app->m_pMainWnd->GetPeer(), index)->text(); }
 
     // The compositor answers a request (a new size, a state) with a configure, a round trip away.
-    static void Settle() { QTest::qWait(200); }
+    static constexpr int SettleMs = 200;
+    static void Settle() { QTest::qWait(SettleMs); }
 
     QMenu* OpenMenuOf(UINT command) const {
         QMenuBar* bar = Frame()->menuBar();
@@ -86,10 +101,8 @@ protected:
     std::unique_ptr<CPrismelApp> app;
 };
 
-// The flags that a compositor's own decoration follows, and a size that it cannot change. Qt's
-// own decoration draws a maximize button whatever they say, and its click asks the window for
-// the state directly, as the first request here does; weston grants it and then ends a client
-// whose window keeps another size.
+// The flags that a compositor's own decoration follows, and a size that it cannot change. Weston
+// grants a maximize and then ends a client whose window keeps another size.
 TEST_F(OnWayland, TheFrameHasOneSizeThatNoMaximizeChanges) {
     QMainWindow* frame = Frame();
     EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -98,14 +111,8 @@ TEST_F(OnWayland, TheFrameHasOneSizeThatNoMaximizeChanges) {
     EXPECT_EQ(frame->minimumSize(), size);
     EXPECT_EQ(frame->maximumSize(), size);
 
-    const auto requests = {
-        +[](QMainWindow* window) { window->windowHandle()->setWindowStates(Qt::WindowMaximized); },
-        +[](QMainWindow* window) { window->windowHandle()->setWindowStates(Qt::WindowFullScreen); },
-        +[](QMainWindow* window) { window->showMaximized(); },
-        +[](QMainWindow* window) { window->showFullScreen(); },
-    };
     int request = 0;
-    for (const auto ask : requests) {
+    for (const SizingRequest ask : SizingRequests) {
         ask(frame);
         Settle();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame)) << "request " << request;
@@ -113,6 +120,46 @@ TEST_F(OnWayland, TheFrameHasOneSizeThatNoMaximizeChanges) {
         EXPECT_EQ(frame->windowHandle()->windowStates(), Qt::WindowNoState) << "request " << request;
         EXPECT_EQ(frame->size(), size) << "request " << request;
         ++request;
+    }
+}
+
+// A dialog and a message box keep their one size and the normal state whatever is asked of them,
+// and stay up: one that the compositor has put in a state is shown again, made anew.
+TEST_F(OnWayland, DialogsAndMessageBoxesHaveOneSizeThatNoMaximizeChanges) {
+    const std::function<void()> opens[] = {
+        [this] { ChooseFromMenu(*Frame(), ID_APP_ABOUT); },
+        [] { const CTask<int> shown = AfxMessageBox("One size", MB_OK); },
+    };
+    for (const std::function<void()>& open : opens) {
+        int request = 0;
+        for (const SizingRequest ask : SizingRequests) {
+            QPointer<QWidget> window;
+            QSize size;
+            bool checked = false;
+            ModalDriver driver;
+            driver.Then([&](QWidget* modal) {
+                // Drawn first, as a window is before its decoration can be clicked.
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
+                Settle();
+                window = modal;
+                size = modal->size();
+                ask(modal);
+                // Once the compositor has answered, in whichever modal loop then runs.
+                QTimer::singleShot(SettleMs, [&] {
+                    checked = true;
+                    ASSERT_TRUE(window);
+                    EXPECT_TRUE(window->isVisible()) << "request " << request;
+                    EXPECT_EQ(window->windowState(), Qt::WindowNoState) << "request " << request;
+                    EXPECT_EQ(window->windowHandle()->windowStates(), Qt::WindowNoState) << "request " << request;
+                    EXPECT_EQ(window->size(), size) << "request " << request;
+                    ModalDriver::CloseTopModal();
+                });
+            });
+            open();
+            EXPECT_TRUE(checked) << "request " << request;
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "request " << request;
+            ++request;
+        }
     }
 }
 
