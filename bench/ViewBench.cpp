@@ -30,7 +30,7 @@ constexpr std::size_t DrawingPixels = std::size_t(30 * Side + 84) * std::size_t(
 
 CPrismelView* g_view = nullptr;
 
-CPrismelDoc& Doc() { return *g_view->GetDocument(); }
+CPrismelDoc& Doc() { return *g_view->GetGame(); }
 
 QWidget* ViewWidget() { return QtViewWidget(g_view->GetPeer()); }
 

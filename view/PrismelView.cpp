@@ -25,7 +25,7 @@ CPrismelView::CPrismelView() : m_dc(Surface(), m_pBitmaps, m_palette) {
 
 CPrismelView::~CPrismelView() = default;
 
-CPrismelDoc* CPrismelView::GetDocument() const {
+CPrismelDoc* CPrismelView::GetGame() const {
     return dynamic_cast<CPrismelDoc*>(CScrollView::GetDocument());
 }
 
@@ -41,7 +41,7 @@ void CPrismelView::InvalidateView() {
 
 // While no game is in progress the panes keep what they show: after Done, the finished game's.
 void CPrismelView::ShowScoreboard() {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     CStatusBar* panes = GetParentFrame() ? GetParentFrame()->GetMessageBar() : nullptr;
     if (doc && !doc->m_bGameOver && panes) {
         panes->SetPaneText(ScorePane, std::to_string(doc->ComputeScore()));
@@ -50,12 +50,12 @@ void CPrismelView::ShowScoreboard() {
 }
 
 int CPrismelView::ColumnToX(int column) const {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     return doc ? ::ColumnToX(column, doc->m_nColumns) : 0;
 }
 
 int CPrismelView::RowToY(int row) const {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     return doc ? ::RowToY(row, doc->m_nRows) : 0;
 }
 
@@ -68,7 +68,7 @@ void CPrismelView::DrawBitmap(CDC* pDC, int nBitmap, int x, int y) {
 }
 
 void CPrismelView::OnDraw(CDC* pDC) {
-    if (!GetDocument()) {
+    if (!GetGame()) {
         return;
     }
     DrawCells(pDC);
@@ -76,7 +76,7 @@ void CPrismelView::OnDraw(CDC* pDC) {
 }
 
 void CPrismelView::DrawCells(CDC* pDC) {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     if (!doc) {
         return;
     }
@@ -91,7 +91,7 @@ void CPrismelView::DrawCells(CDC* pDC) {
 }
 
 void CPrismelView::DrawFrame() {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     if (!doc) {
         return;
     }
@@ -128,7 +128,7 @@ void CPrismelView::DrawFrame() {
 
 // The mark does not test the port's flag: its callers do.
 void CPrismelView::DrawPortMark(int column, int row) {
-    if (const CPrismelDoc* doc = GetDocument()) {
+    if (const CPrismelDoc* doc = GetGame()) {
         const CPoint at = PortMarkAt(column, row, doc->m_nColumns, doc->m_nRows);
         CClientDC dc(this);
         DrawBitmap(&dc, FiredMarkBitmap, at.x, at.y);
@@ -136,7 +136,7 @@ void CPrismelView::DrawPortMark(int column, int row) {
 }
 
 void CPrismelView::FitWindowToBoard() {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     if (!doc) {
         return;
     }
@@ -153,7 +153,7 @@ void CPrismelView::FitWindowToBoard() {
 }
 
 void CPrismelView::FireBeam(int column, int row, ColourMask colours, BeamMode mode) {
-    if (const CPrismelDoc* doc = GetDocument()) {
+    if (const CPrismelDoc* doc = GetGame()) {
         CClientDC dc(this);
         TraceFromPort(*doc, dc, column, row, colours, mode);
     }

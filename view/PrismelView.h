@@ -22,7 +22,9 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override { return &RuntimeClass; }
     static const CRuntimeClass RuntimeClass;
 
-    CPrismelDoc* GetDocument() const;
+    // The game this view shows: its document, as the game's own type. A name of its own, so
+    // that the framework's GetDocument never reaches down into the view.
+    CPrismelDoc* GetGame() const;
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;

@@ -26,7 +26,7 @@ void CPrismelView::OnRButtonDown(UINT, CPoint point) { OnBoardPress(Button::Righ
 // The left button steps a mark forward and fires a port; the right steps a mark back and previews
 // the light of a port, with its real exits over the preview once the port has been fired.
 void CPrismelView::OnBoardPress(Button button, CPoint point) {
-    CPrismelDoc* doc = GetDocument();
+    CPrismelDoc* doc = GetGame();
     if (!doc) {
         return;
     }
@@ -52,7 +52,7 @@ void CPrismelView::OnBoardPress(Button button, CPoint point) {
 // Only the cell is drawn: if the HiddenBoard was showing, the others show it until the repaint
 // that the button's release brings.
 void CPrismelView::DrawCell(int column, int row) {
-    const CPrismelDoc* doc = GetDocument();
+    const CPrismelDoc* doc = GetGame();
     CClientDC dc(this);
     DrawBitmap(&dc, CellBitmapIndex(doc->m_GuessBoard[column][row]), ColumnToX(column), RowToY(row));
 }
@@ -62,20 +62,20 @@ void CPrismelView::OnLButtonUp(UINT, CPoint) { InvalidateView(); }
 void CPrismelView::OnRButtonUp(UINT, CPoint) { InvalidateView(); }
 
 void CPrismelView::OnOptionsShowActual() {
-    if (CPrismelDoc* doc = GetDocument()) {
+    if (CPrismelDoc* doc = GetGame()) {
         doc->ToggleActualBoard();
         InvalidateView();
     }
 }
 
 void CPrismelView::OnUpdateOptionsShowActual(CCmdUI* pCmdUI) {
-    if (const CPrismelDoc* doc = GetDocument()) {
+    if (const CPrismelDoc* doc = GetGame()) {
         pCmdUI->SetCheck(doc->m_bShowHidden ? 1 : 0);
     }
 }
 
 void CPrismelView::OnUpdateOptionsSettings(CCmdUI* pCmdUI) {
-    if (const CPrismelDoc* doc = GetDocument()) {
+    if (const CPrismelDoc* doc = GetGame()) {
         pCmdUI->Enable(doc->m_bGameOver);
     }
 }

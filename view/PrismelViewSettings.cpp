@@ -10,7 +10,7 @@
 
 CTask<> CPrismelView::OnOptionsBoardSize() {
     CRowColumnDialog dialog(this);
-    CPrismelDoc* doc = GetDocument();
+    CPrismelDoc* doc = GetGame();
     if (!doc) {
         co_return;
     }
@@ -26,7 +26,7 @@ CTask<> CPrismelView::OnOptionsBoardSize() {
 
 CTask<> CPrismelView::OnOptionsMarbles() {
     CMarbleSetupDialog dialog(this);
-    CPrismelDoc* doc = GetDocument();
+    CPrismelDoc* doc = GetGame();
     if (!doc) {
         co_return;
     }

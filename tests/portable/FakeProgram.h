@@ -21,7 +21,7 @@ protected:
 
     CMainFrame& Frame() const { return *dynamic_cast<CMainFrame*>(app.m_pMainWnd); }
     CPrismelView& View() const { return *dynamic_cast<CPrismelView*>(Frame().GetActiveView()); }
-    CPrismelDoc& Doc() const { return *View().GetDocument(); }
+    CPrismelDoc& Doc() const { return *View().GetGame(); }
     FakeFramePeer& FramePeer() const { return *platform.frame; }
     FakeViewPeer& ViewPeer() const { return *platform.frame->view; }
 

@@ -48,7 +48,7 @@ protected:
     void TearDown() override { AfxWinTerm(app); }
 
     CPrismelView& View() const { return *dynamic_cast<CPrismelView*>(app.m_pMainWnd->GetActiveView()); }
-    CPrismelDoc& Doc() const { return *View().GetDocument(); }
+    CPrismelDoc& Doc() const { return *View().GetGame(); }
     CFrameEvents& Frame() const { return platform.frame->events; }
     // The one dialog up; null when none is.
     FakeDialogPeer* Dialog() const {

@@ -59,7 +59,7 @@ protected:
         ASSERT_NE(frame, nullptr);
         view = dynamic_cast<CPrismelView*>(frame->GetActiveView());
         ASSERT_NE(view, nullptr);
-        doc = view->GetDocument();
+        doc = view->GetGame();
         ASSERT_NE(doc, nullptr);
         ASSERT_NE(ViewWidget(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(FrameWidget()));
