@@ -54,6 +54,20 @@ protected:
     FakeDialogPeer* Dialog() const {
         return platform.shownDialogs.size() == 1 ? platform.shownDialogs.begin()->first : nullptr;
     }
+    // Board size, three letters of columns and OK: the dialog stays up under the box that says
+    // they are too many. Returns the dialog.
+    FakeDialogPeer* BoardSizeWithABoxOverIt() {
+        Frame().OnCommand(ID_OPTIONS_BOARDSIZE);
+        FakeDialogPeer* dialog = Dialog();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            dialog->texts[IDC_COLUMNS_TEXT] = "123";
+            dialog->events.OnCommand(IDOK);
+            platform.RunLoop();
+        }
+        EXPECT_EQ(platform.pendingBoxes.size(), 1u);
+        return dialog;
+    }
 
     FakePlatform platform;  // first: the application's windows are made on it
     CPrismelApp app;
@@ -96,13 +110,8 @@ TEST_F(ModalOnFakePlatform, TheFrameTakesNoCommandKeyOrPressWhileAModalWindowIsU
 }
 
 TEST_F(ModalOnFakePlatform, ABoxFromADialogsOkNestsOverItAndTheDialogGoesOnAfter) {
-    Frame().OnCommand(ID_OPTIONS_BOARDSIZE);
-    FakeDialogPeer* dialog = Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialog->texts[IDC_COLUMNS_TEXT] = "123";
-    dialog->events.OnCommand(IDOK);
-    platform.RunLoop();
-    ASSERT_EQ(platform.pendingBoxes.size(), 1u);
+    FakeDialogPeer* dialog = BoardSizeWithABoxOverIt();
+    ASSERT_TRUE(dialog && platform.pendingBoxes.size() == 1u);
     EXPECT_EQ(platform.boxes.back(), "Please enter no more than 2 characters.");
     EXPECT_EQ(Dialog(), dialog) << "the dialog ended under its box";
     dialog->focus = 0;
@@ -142,13 +151,8 @@ TEST_F(ModalOnFakePlatform, SaveOfAFileThatWentSaysWhyThenAsksThenWrites) {
 // A dialog with a box over it, and Open's prompt: Quit ends them all, and nothing that waited
 // on them runs. Under the sanitizers, nothing of their handlers is left behind either.
 TEST_F(ModalOnFakePlatform, QuitEndsEveryPendingWindowAndRunsNothingThatWaited) {
-    Frame().OnCommand(ID_OPTIONS_BOARDSIZE);
-    FakeDialogPeer* dialog = Dialog();
-    ASSERT_NE(dialog, nullptr);
-    dialog->texts[IDC_COLUMNS_TEXT] = "123";
-    dialog->events.OnCommand(IDOK);
-    platform.RunLoop();
-    ASSERT_EQ(platform.pendingBoxes.size(), 1u);
+    FakeDialogPeer* dialog = BoardSizeWithABoxOverIt();
+    ASSERT_TRUE(dialog && platform.pendingBoxes.size() == 1u);
 
     Frame().OnClose();
 
