@@ -53,9 +53,11 @@ FileOutcome OpenRegularFile(const std::string& path);
 // Makes bytes the whole contents of the regular file path, creating it when it does not exist.
 // A file this call created is removed again when the write or the close fails. An existing one
 // is replaced by a new file written beside it and renamed over the name, keeping its permissions:
-// a link found at the name is replaced itself, and what it points to is never written. Only where
-// the folder takes no new file is the old one written in place, and only while the name is its
-// only one. A failed replacement leaves the old file as it was, and nothing beside it.
+// a link found at the name is replaced itself, and what it points to is never written. On POSIX
+// systems, where the folder takes no new file (no right to make one, or no room while the bytes
+// fit in the old file's), the old one is written in place, and only while the name is its only
+// one; Windows refuses instead. A failed replacement leaves the old file as it was, and nothing
+// beside it.
 WrittenFile WriteRegularFile(const std::string& path, std::string_view bytes);
 
 // Writes bytes over the file this program left at path, only while the name still holds that

@@ -150,6 +150,13 @@ std::string FolderOf(const std::string& path) {
     return separator == 0 ? "/" : path.substr(0, separator);
 }
 
+// The mode a new file of the program gets: read and write for all, less the umask.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 // A file of this program's own, made beside path under a name no one else uses. Its name is
 // short and its own, so that a long chosen name cannot make it too long.
 int CreateBeside(const std::string& path, std::string& made) {
@@ -157,7 +164,8 @@ int CreateBeside(const std::string& path, std::string& made) {
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = folder + "/.prismel-" + std::to_string(random() % 1'000'000'000'000ull);
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0666);
+        // Its owner's alone until it has its own mode: no one opens it on the way.
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0600);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -175,8 +183,10 @@ WrittenFile WriteBesideAndRename(const std::string& path, std::string_view bytes
         return Refused(FromErrno(errno, path));
     }
     WrittenFile result;
-    // Set after the creation, which the umask would otherwise narrow.
-    if (permissions && ::fchmod(fd, *permissions) != 0) {
+    // Set after the creation, which the umask would otherwise narrow; a file that replaces a
+    // link gets the mode a new file gets.
+    const mode_t mode = permissions ? *permissions : NewFileMode();
+    if (::fchmod(fd, mode) != 0) {
         result.outcome = FromErrno(errno);
         ::close(fd);
     } else {
@@ -191,10 +201,12 @@ WrittenFile WriteBesideAndRename(const std::string& path, std::string_view bytes
     return result;
 }
 
-// Whether the folder would not take the new file: no right to make or rename one there, or no
-// room for it. The old file may still be written where it is.
-bool FolderRefuses(const FileOutcome& outcome) {
-    return outcome.reason == FileReason::PermissionDenied || outcome.reason == FileReason::NoSpace;
+// Whether the old file may be written where it is, the folder having refused the new one: when
+// there is no right to make or rename a file there; or no room for one, but the bytes fit in the
+// room the old file holds, so that a write in place cannot fail for room and leave it cut short.
+bool WriteInPlaceInstead(const FileOutcome& outcome, std::size_t size, const struct stat& old) {
+    return outcome.reason == FileReason::PermissionDenied ||
+           (outcome.reason == FileReason::NoSpace && size <= static_cast<std::size_t>(old.st_size));
 }
 
 // Replaces the file that stands at path now. A link is judged as the dialog showed it, by what
@@ -229,7 +241,7 @@ WrittenFile ReplaceFile(const std::string& path, std::string_view bytes) {
     }
     WrittenFile result = WriteBesideAndRename(path, bytes, status.st_mode & 0777);
     // In place, the file's only name must be this one: another name's contents stay theirs.
-    if (!result.outcome.Done() && FolderRefuses(result.outcome) && status.st_nlink == 1) {
+    if (!result.outcome.Done() && WriteInPlaceInstead(result.outcome, bytes.size(), status) && status.st_nlink == 1) {
         if (::ftruncate(fd, 0) != 0) {
             const int error = errno;
             ::close(fd);

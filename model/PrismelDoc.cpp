@@ -173,9 +173,10 @@ void CPrismelDoc::OnNewGame() {
     UpdateAllViews(nullptr, 0, nullptr);
 }
 
-void CPrismelDoc::OnGameDone() {
+// The game ends once the player has closed the verdict: until then it is still the one in play.
+CTask<> CPrismelDoc::OnGameDone() {
     const int wrong = CountWrongPositions();
-    AfxMessageBox(wrong != 0 ? FailureVerdict(wrong) : SuccessVerdict(ComputeScore(), m_nMaxPoints));
+    co_await AfxMessageBox(wrong != 0 ? FailureVerdict(wrong) : SuccessVerdict(ComputeScore(), m_nMaxPoints));
     m_bGameOver = true;
 }
 

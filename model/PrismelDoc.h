@@ -11,6 +11,7 @@
 #include <span>
 
 #include "framework/Document.h"
+#include "framework/Task.h"
 #include "model/Board.h"
 #include "model/MarbleTable.h"
 
@@ -73,7 +74,7 @@ public:
     void OnUpdateNewGame(CCmdUI* ui);
     void OnUpdateGameDone(CCmdUI* ui);
     void OnNewGame();
-    void OnGameDone();
+    CTask<> OnGameDone();
     bool OnCmdMsg(UINT id, CommandPhase phase, CCmdUI* ui) override;
 
     bool OnNewDocument() override;

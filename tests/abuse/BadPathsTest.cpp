@@ -25,6 +25,7 @@
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/RegularFile.h"
 #include "framework/ShownFileName.h"
 #include "model/PrismelDoc.h"
 #include "tests/abuse/ChildProcess.h"
@@ -518,6 +519,22 @@ TEST_F(BadPathTest, ReplacingAFileKeepsItsPermissions) {
     EXPECT_EQ(fs::file_size(path), 0u);
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+// On a full disk the old file is written in place only when what is written fits in its room:
+// otherwise the write would fail midway and leave the file cut short. A larger write is refused
+// and the old file stays as it was.
+TEST_F(BadPathTest, OnAFullDiskALargerWriteIsRefusedAndLeavesTheOldFileWhole) {
+    PRISMEL_MEET(Needs::OwnMounts);
+    const std::string path = KeptOnAFullFileSystem(dir);
+    const std::string old = ReadFile(path);
+    const std::string larger(64 * 1024, 'x');
+
+    const WrittenFile written = WriteRegularFile(path, larger);
+
+    EXPECT_EQ(written.outcome.reason, FileReason::NoSpace);
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(Tree(dir / "own-fs"), std::set<std::string>{"kept"});
 }
 
 // What the Save command does once the file it wrote has been changed or taken away.
