@@ -1,6 +1,8 @@
 // Keeps the page's files for playing without a network: every file of one build in one cache
 // named after the build, and answers the page from it. A new build's worker fills a cache of its
-// own, then takes over and deletes the old one whole, so two builds' files never mix.
+// own, then takes over and deletes the old one whole, so no file of the old build is kept. A
+// page of the old build still open is answered from the new cache too: what it fetches late
+// (another ratio's pictures) is then the new build's.
 // The build writes the two lines below (write_service_worker.py).
 var build = '@BUILD@';
 var files = ['@FILES@'];
