@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "framework/MessageBox.h"
 #include "model/Verdict.h"
@@ -176,7 +178,9 @@ void CPrismelDoc::OnNewGame() {
 // The game ends once the player has closed the verdict: until then it is still the one in play.
 CTask<> CPrismelDoc::OnGameDone() {
     const int wrong = CountWrongPositions();
-    co_await AfxMessageBox(wrong != 0 ? FailureVerdict(wrong) : SuccessVerdict(ComputeScore(), m_nMaxPoints));
+    // Named before the wait: GCC 12 destroys a conditional's temporary twice inside co_await.
+    std::string verdict = wrong != 0 ? FailureVerdict(wrong) : SuccessVerdict(ComputeScore(), m_nMaxPoints);
+    co_await AfxMessageBox(std::move(verdict));
     m_bGameOver = true;
 }
 

@@ -13,8 +13,9 @@ expect "the newest release of the metainfo" \
      cut -d'"' -f2)"
 expect "the manual page's header" \
   "$(sed -n 's/^\.TH .*"Prismel \([^"]*\)".*/\1/p' "$source/packaging/prismel.6")"
-expect "the newest entry of CHANGELOG.md" \
-  "$(sed -n 's/^## \([^ ]*\).*/\1/p' "$source/CHANGELOG.md" | head -n1)"
+# Changes not yet released gather under "## Unreleased", which names no release.
+expect "the newest release in CHANGELOG.md" \
+  "$(sed -n 's/^## \([^ ]*\).*/\1/p' "$source/CHANGELOG.md" | grep -vx Unreleased | head -n1)"
 # The Debian changelog adds the package's revision after the last hyphen.
 debian=$(sed -n '1s/^prismel (\(.*\)).*/\1/p' "$source/packaging/debian/changelog")
 expect "the newest entry of the Debian changelog" "${debian%-*}"
