@@ -11,6 +11,7 @@ export async function launch() {
     async open({ ratio = 1 } = {}) {
       const context = await browser.newContext({ viewport: desktopViewport, deviceScaleFactor: ratio, acceptDownloads: true });
       const page = await context.newPage();
+      page.on('filechooser', () => {});  // every chooser the test's from the start (support/browser.mjs)
       const health = watchHealth(page);
       const cdp = await context.newCDPSession(page);
       const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });

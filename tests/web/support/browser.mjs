@@ -36,6 +36,10 @@ export async function openGame(browser, site, {
     viewport, deviceScaleFactor: dpr, hasTouch: touch, isMobile: false, acceptDownloads: true,
   });
   const page = await context.newPage();
+  // Playwright takes the page's file choosers only from its first listener on, and turns that
+  // on asynchronously: a picker the page opens at once after a test starts waiting for one may
+  // slip past it. Listening from the start keeps every chooser the test's.
+  page.on('filechooser', () => {});
   const health = watchHealth(page);
   if (initScript) await page.addInitScript(initScript);
   const response = await page.goto(`${site.base}${build}/index.html`);
