@@ -75,23 +75,23 @@ async function settle(page, putsBefore, quiet) {
 }
 
 // One page of one build: `count` measured presses, each { took, delivery, put } in ms.
-async function pressesOnPage(browser, site, build, spec, count) {
+async function pressesOnPage(browser, site, build, pressCase, count) {
   const { context, page } = await openGame(browser, site, {
-    build, dpr: spec.dpr, viewport: spec.viewport, touch: spec.touch, initScript: watchPresses,
+    build, dpr: pressCase.dpr, viewport: pressCase.viewport, touch: pressCase.touch, initScript: watchPresses,
   });
   try {
     await page.evaluate((rows) => window.prismelTest.loadBoard(rows), longLight);
     await page.evaluate(watchHolds);
     const at = await boardPoint(page, port.x, port.y);
     const cdp = await context.newCDPSession(page);
-    if (spec.throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: spec.throttle });
-    const quiet = 30 * (spec.throttle ?? 1);
+    if (pressCase.throttle) await cdp.send('Emulation.setCPUThrottlingRate', { rate: pressCase.throttle });
+    const quiet = 30 * (pressCase.throttle ?? 1);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-    if (!spec.touch) await page.mouse.move(at.x, at.y);
+    if (!pressCase.touch) await page.mouse.move(at.x, at.y);
     const results = [];
     for (let i = 0; i < warmUps + count; ++i) {
       const putsBefore = await page.evaluate(() => { window.putTime = 0; return window.puts; });
-      if (spec.touch) {
+      if (pressCase.touch) {
         await touch('touchStart', [{ x: at.x, y: at.y, id: 1 }]);
       } else {
         await page.mouse.down({ button: 'right' });
@@ -101,9 +101,9 @@ async function pressesOnPage(browser, site, build, spec, count) {
         took: window.lastPut - (touched ? window.heldAt : window.pressTimes.at(-1)),
         delivery: touched ? NaN : window.heardTimes.at(-1) - window.pressTimes.at(-1),
         put: window.putTime,
-      }), Boolean(spec.touch));
+      }), Boolean(pressCase.touch));
       const putsHeld = await page.evaluate(() => window.puts);
-      if (spec.touch) {
+      if (pressCase.touch) {
         await touch('touchEnd', []);
       } else {
         await page.mouse.up({ button: 'right' });
@@ -123,16 +123,16 @@ const format = (ms) => ms.toFixed(2);
 const site = await openSite();
 const browser = await launchBrowser();
 try {
-  for (const spec of cases) {
+  for (const pressCase of cases) {
     const byBuild = new Map(builds.map((build) => [build, []]));
     for (let turn = 0; turn < turns; ++turn) {
       const count = Math.ceil((presses * (turn + 1)) / turns) - Math.ceil((presses * turn) / turns);
       const order = turn % 2 ? [...builds].reverse() : builds;
       for (const build of order) {
-        byBuild.get(build).push(...await pressesOnPage(browser, site, build, spec, count));
+        byBuild.get(build).push(...await pressesOnPage(browser, site, build, pressCase, count));
       }
     }
-    console.log(`worst press, ${spec.name}${spec.goal ? ` (goal: worst at most ${spec.goal} ms)` : ''}:`);
+    console.log(`worst press, ${pressCase.name}${pressCase.goal ? ` (goal: worst at most ${pressCase.goal} ms)` : ''}:`);
     for (const [build, results] of byBuild) {
       const took = results.map((r) => r.took);
       const delivery = results.map((r) => r.delivery).filter((d) => !Number.isNaN(d));

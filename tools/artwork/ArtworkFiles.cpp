@@ -41,12 +41,12 @@ QImage SmoothIcon(int size)
 }
 
 // A whole number of the 32-pixel icon's pixels to each of its own keeps the stripes on whole pixels.
-QImage OpaqueIcon(const OpaqueWebIcon& spec)
+QImage OpaqueIcon(const OpaqueWebIcon& wanted)
 {
-    const int side = 32 * static_cast<int>(std::floor(spec.size * spec.largestSide / 32));
-    const double offset = std::floor((spec.size - side) / 2.0);
+    const int side = 32 * static_cast<int>(std::floor(wanted.size * wanted.largestSide / 32));
+    const double offset = std::floor((wanted.size - side) / 2.0);
     const Picture icon = IconPicture(side);
-    Picture opaque{spec.size, spec.size, colours::White, {}};
+    Picture opaque{wanted.size, wanted.size, colours::White, {}};
     for (const Layer& layer : icon.layers) {
         opaque.Paint(layer.region.Shifted(offset, offset), layer.colour);
     }
