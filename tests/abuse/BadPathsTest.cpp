@@ -278,17 +278,16 @@ std::string OnAReadOnlyFileSystem(const TempDir& dir) {
     Mount(dir / "own-fs", MS_RDONLY, "size=64k");
     return dir / "own-fs/saved";
 }
-std::string KeptOnAFileSystemOfItsOwn(const TempDir& dir) {
-    Mount(dir / "own-fs", 0, "size=64k");
+// A file kept on a file system of its own, mounted with options.
+std::string KeptOnAFileSystemWith(const TempDir& dir, const char* options) {
+    Mount(dir / "own-fs", 0, options);
     WriteFile(dir / "own-fs/kept", "not yours to change");
     return dir / "own-fs/kept";
 }
-
+std::string KeptOnAFileSystemOfItsOwn(const TempDir& dir) { return KeptOnAFileSystemWith(dir, "size=64k"); }
+// Room for its root and one file, which is there: nothing can be made beside it.
 std::string KeptOnAFullFileSystem(const TempDir& dir) {
-    // Room for its root and one file, which is there: nothing can be made beside it.
-    Mount(dir / "own-fs", 0, "size=64k,nr_inodes=2");
-    WriteFile(dir / "own-fs/kept", "not yours to change");
-    return dir / "own-fs/kept";
+    return KeptOnAFileSystemWith(dir, "size=64k,nr_inodes=2");
 }
 std::string KeptInReadOnlyFolder(const TempDir& dir) {
     fs::create_directory(dir / "read-only");
