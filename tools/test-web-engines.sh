@@ -25,7 +25,7 @@ PRISMEL_QT_PIXELS="$work/qt" \
     --test-reporter=tap --test-reporter-destination="$work/results.tap" \
     tests/web/cross-engine/*.test.mjs || status=$?
 
-count() { sed -n "s/^# $1 \([0-9]*\)$/\1/p" "$work/results.tap" | tail -n 1; }
+count() { tap_count "$work/results.tap" "$1"; }
 versions="$(chromium --version 2>/dev/null | cut -d' ' -f1-2), $(firefox-esr --version 2>/dev/null | sed 's/^Mozilla //'),"
 versions+=" WebKitGTK $(dpkg-query -W -f='${Version}' libwebkit2gtk-4.1-0 2>/dev/null | cut -d- -f1)"
 echo "test-web-engines: $(count pass) passed, $(count fail) failed, $(count skipped) skipped of $(count tests)" \

@@ -38,7 +38,7 @@ PRISMEL_WEB_BASE="http://127.0.0.1:$port/" PRISMEL_QT_PIXELS="$work/qt" \
     --test-reporter=tap --test-reporter-destination="$work/results.tap" \
     tests/web/*.test.mjs || status=$?
 
-count() { sed -n "s/^# $1 \([0-9]*\)$/\1/p" "$work/results.tap" | tail -n 1; }
+count() { tap_count "$work/results.tap" "$1"; }
 echo "test-web: $(count pass) passed, $(count fail) failed of $(count tests) browser tests" \
   "($(chromium --version 2>/dev/null | head -n 1 | cut -d' ' -f1-2), build/web and build/web-test)"
 exit "$status"

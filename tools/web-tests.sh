@@ -45,3 +45,7 @@ write_qt_surfaces() {
     }
   done
 }
+
+# The last count of KIND (pass, fail, skipped, tests) in the TAP file's closing lines.
+#   tap_count FILE KIND
+tap_count() { sed -n "s/^# $2 \([0-9]*\)$/\1/p" "$1" | tail -n 1; }

@@ -3,24 +3,20 @@
 // script into a page before the page's own, the first board is timed on a copy of the release
 // page served with first-board.mjs's watcher as its first script, in every engine alike.
 //   node engines.mjs [LOADS [PRESSES [ENGINE...]]]
-import { readFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { engineNames, launchEngine } from '../../tests/web/engines/index.mjs';
 import { buildRoot } from '../../tests/web/support/site.mjs';
 import { boardPoint, openGame, sleep, waitFor } from '../../tests/web/cross-engine/page.mjs';
 import { watchFirstBoard } from './first-board.mjs';
+import { longLight } from './long-light.mjs';
 import { median } from './statistics.mjs';
 
 const loads = Number(process.argv[2] ?? 20);
 const presses = Number(process.argv[3] ?? 40);
 const engines = process.argv.length > 4 ? process.argv.slice(4) : engineNames;
 const warmUps = 3;
-const here = path.dirname(fileURLToPath(import.meta.url));
-const longLight = [...readFileSync(path.join(here, '../LongLightBoard.h'), 'utf8').matchAll(/^\s*"([^"]+)",/gm)]
-  .map((row) => row[1]);
 
 // build/ on a free port of 127.0.0.1, web/index.html with the watcher first in its head.
 function serveWatched() {

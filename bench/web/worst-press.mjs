@@ -11,22 +11,16 @@
 // to go first alternating), so that a slower minute of a shared machine falls on all of them.
 //   node worst-press.mjs [PRESSES [BUILD...]]     PRESSES per case and build (default 30);
 //                                                 BUILD: folders of build/ (default web-test)
-import { readFileSync } from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { launchBrowser, openGame } from '../../tests/web/support/browser.mjs';
 import { openSite } from '../../tests/web/support/site.mjs';
 import { boardPoint } from '../../tests/web/support/board.mjs';
+import { longLight } from './long-light.mjs';
 import { median } from './statistics.mjs';
 
 const presses = Number(process.argv[2] ?? 30);
 const builds = process.argv.length > 3 ? process.argv.slice(3) : ['web-test'];
 const turns = 3;  // pages per case and build: the presses are shared out among them
 const warmUps = 3;  // on each page
-const here = path.dirname(fileURLToPath(import.meta.url));
-// The board's rows are the string literals of the header.
-const longLight = [...readFileSync(path.join(here, '../LongLightBoard.h'), 'utf8').matchAll(/^\s*"([^"]+)",/gm)]
-  .map((row) => row[1]);
 const port = { x: 21, y: 57 };  // the left port of row 0, in view pixels
 
 const cases = [

@@ -15,9 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
