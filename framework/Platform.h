@@ -171,6 +171,9 @@ public:
     virtual CPixels LoadBitmap(UINT id, int ratio) = 0;
 };
 
+// The highest ratio any picture is drawn for: a larger one takes these drawings enlarged.
+inline constexpr int LargestDrawnRatio = 3;
+
 // The program's platform, set once by its entry point before the application starts.
 void AfxSetPlatform(CPlatform* platform);
 CPlatform& AfxGetPlatform();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Platform.h"
+
 QString PicturePath(PictureKind kind, UINT id, int ratio) {
     const QString folder = kind == PictureKind::Icon ? QStringLiteral("icons") : QStringLiteral("bitmaps");
     const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);

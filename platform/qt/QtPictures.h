@@ -10,9 +10,6 @@
 
 enum class PictureKind { Bitmap, Icon };
 
-// The highest ratio any picture is drawn for.
-inline constexpr int LargestDrawnRatio = 3;
-
 // ":/bitmaps/143.png", ":/bitmaps/143@2x.png", ":/icons/128.png": where the artwork tool lists
 // picture id as drawn for ratio device pixels per view pixel.
 QString PicturePath(PictureKind kind, UINT id, int ratio);

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-
 void CQtStatusPanes::Create(QMainWindow& window, std::span<const CPaneLayout> panes) {
     m_panes.clear();
     m_sizedByText.clear();

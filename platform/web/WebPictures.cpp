@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "framework/Platform.h"
 #include "platform/web/WebPng.h"
 
 extern "C" {
@@ -10,7 +11,7 @@ void prismel_fetch_artwork(int ratio);
 unsigned char* prismel_artwork_bytes(unsigned id, int ratio, int* size);
 }
 
-bool CWebPictures::Has(int ratio) const { return ratio < 1 || ratio > 3 || m_arrived.contains(ratio); }
+bool CWebPictures::Has(int ratio) const { return ratio < 1 || ratio > LargestDrawnRatio || m_arrived.contains(ratio); }
 
 void CWebPictures::Fetch(int ratio) {
     if (!Has(ratio) && m_asked.insert(ratio).second) {

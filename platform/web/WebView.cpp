@@ -18,9 +18,7 @@ CWebView::CWebView(CWebPictures& pictures, CViewEvents& events, std::function<vo
     : m_pictures(pictures), m_events(events), m_gone(std::move(gone)) {
     const int ratio = prismel_device_ratio();
     m_nRatio = m_pictures.Has(ratio) ? ratio : 1;
-    if (ratio != m_nRatio) {
-        m_pictures.Fetch(ratio);
-    }
+    m_pictures.Fetch(ratio);
 }
 
 CWebView::~CWebView() {

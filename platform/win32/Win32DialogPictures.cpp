@@ -3,12 +3,11 @@
 
 #include <algorithm>
 
+#include "framework/Platform.h"
 #include "platform/win32/Win32ResourceIds.h"
 
 namespace {
 
-// The finest drawing there is serves every larger ratio, as in the Qt program's dialogs.
-constexpr int LargestDrawnRatio = 3;
 // The icon's size in view pixels, the size of its 1x drawing.
 constexpr int IconSize = 32;
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "framework/Platform.h"
 #include "platform/win32/Win32Bitmaps.h"
 #include "res/DialogTemplates.h"
 #include "res/resource.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int LargestDrawnRatio = 3;
 constexpr int IconSize = 32;  // the icon's 1x drawing
 
 // The dialog's picture statics, in the order the dialog manager made them: the template's.
