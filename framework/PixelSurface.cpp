@@ -140,16 +140,15 @@ void CPixelSurface::Fill(const CRect& rect, Pixel colour) {
         return;  // also every fill of a surface that holds nothing
     }
     const PendingFill fill{left, top, right, bottom, colour | 0xff000000u};
+    NoteChanged(left, top, right, bottom);
     if (!m_bBanded) {
         PaintRows(fill, top, bottom);
-        NoteChanged(left, top, right, bottom);
         return;
     }
     if (m_pending.size() >= MaxPendingFills) {
         PaintPending();
     }
     m_pending.push_back(fill);
-    NoteChanged(left, top, right, bottom);
 }
 
 // Rows top to bottom (view pixels) of fill.

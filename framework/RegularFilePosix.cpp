@@ -150,22 +150,14 @@ std::string FolderOf(const std::string& path) {
     return separator == 0 ? "/" : path.substr(0, separator);
 }
 
-// The mode a new file of the program gets: read and write for all, less the umask.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A file of this program's own, made beside path under a name no one else uses. Its name is
-// short and its own, so that a long chosen name cannot make it too long.
-int CreateBeside(const std::string& path, std::string& made) {
+// short and its own, so that a long chosen name cannot make it too long. mode: as for open.
+int CreateBeside(const std::string& path, std::string& made, mode_t mode) {
     thread_local std::mt19937_64 random{std::random_device{}()};
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         made = folder + "/.prismel-" + std::to_string(random() % 1'000'000'000'000ull);
-        // Its owner's alone until it has its own mode: no one opens it on the way.
-        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, 0600);
+        const int fd = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, mode);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -178,15 +170,15 @@ int CreateBeside(const std::string& path, std::string& made) {
 WrittenFile WriteBesideAndRename(const std::string& path, std::string_view bytes,
                                  const std::optional<mode_t>& permissions) {
     std::string made;
-    const int fd = CreateBeside(path, made);
+    // A file that takes another's permissions is its owner's alone until it has them, so that no
+    // one opens it on the way; one that replaces a link is made as any new file is.
+    const int fd = CreateBeside(path, made, permissions ? 0600 : 0666);
     if (fd < 0) {
         return Refused(FromErrno(errno, path));
     }
     WrittenFile result;
-    // Set after the creation, which the umask would otherwise narrow; a file that replaces a
-    // link gets the mode a new file gets.
-    const mode_t mode = permissions ? *permissions : NewFileMode();
-    if (::fchmod(fd, mode) != 0) {
+    // Set after the creation, which the umask would otherwise narrow.
+    if (permissions && ::fchmod(fd, *permissions) != 0) {
         result.outcome = FromErrno(errno);
         ::close(fd);
     } else {

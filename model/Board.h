@@ -15,6 +15,11 @@ using BoardCells = CellCode[MaxBoardSize][MaxBoardSize];
 // The four rows of ports.
 enum class PortSide { None, Left, Right, Top, Bottom };
 
+// Whether (column, row) is a cell of a board of `columns` x `rows`.
+constexpr bool IsCell(int column, int row, int columns, int rows) {
+    return column >= 0 && column < columns && row >= 0 && row < rows;
+}
+
 // The side of the port at (column, row) on a board of `columns` x `rows`, where a position left
 // of or above the board is -1 and one right of or below it is C (R) or more. A cell, or a corner
 // (outside the board both ways), is no port.

@@ -152,8 +152,7 @@ bool CPrismelDoc::IsPortFired(int column, int row) const {
 }
 
 bool CPrismelDoc::StepMark(int column, int row, MarkStep step) {
-    const bool onBoard = column >= 0 && column < m_nColumns && row >= 0 && row < m_nRows;
-    if (m_bGameOver || !onBoard) {
+    if (m_bGameOver || !IsCell(column, row, m_nColumns, m_nRows)) {
         return false;
     }
     CellCode& mark = m_GuessBoard[column][row];

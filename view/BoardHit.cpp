@@ -14,6 +14,5 @@ BoardHit HitTest(CPoint point, int columns, int rows) {
     if (side != PortSide::None) {
         return {column, row, HitKind::Port, side};
     }
-    const bool onBoard = column < columns && row < rows && column >= 0 && row >= 0;
-    return {column, row, onBoard ? HitKind::Cell : HitKind::Corner, PortSide::None};
+    return {column, row, IsCell(column, row, columns, rows) ? HitKind::Cell : HitKind::Corner, PortSide::None};
 }

@@ -71,9 +71,8 @@ protected:
     CDC& SurfaceDC() override { return m_dc; }
 
 private:
-    enum class Button { Left, Right };
     // A press on the board, turned into the move of that button there.
-    void OnBoardPress(Button button, CPoint point);
+    void OnBoardPress(MouseButton button, CPoint point);
     // The cell's mark, at once.
     void DrawCell(int column, int row);
     void ShowScoreboard();

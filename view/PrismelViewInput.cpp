@@ -19,29 +19,29 @@ const std::array<MessageMapEntry<CPrismelView>, 6> MessageMap{{
 
 }  // namespace
 
-void CPrismelView::OnLButtonDown(UINT, CPoint point) { OnBoardPress(Button::Left, point); }
+void CPrismelView::OnLButtonDown(UINT, CPoint point) { OnBoardPress(MouseButton::Left, point); }
 
-void CPrismelView::OnRButtonDown(UINT, CPoint point) { OnBoardPress(Button::Right, point); }
+void CPrismelView::OnRButtonDown(UINT, CPoint point) { OnBoardPress(MouseButton::Right, point); }
 
 // The left button steps a mark forward and fires a port; the right steps a mark back and previews
 // the light of a port, with its real exits over the preview once the port has been fired.
-void CPrismelView::OnBoardPress(Button button, CPoint point) {
+void CPrismelView::OnBoardPress(MouseButton button, CPoint point) {
     CPrismelDoc* doc = GetGame();
-    if (!doc) {
+    if (!doc || doc->m_bGameOver) {
         return;
     }
     const BoardHit hit = HitTest(point, doc->m_nColumns, doc->m_nRows);
     if (hit.kind == HitKind::Cell) {
-        if (doc->StepMark(hit.column, hit.row, button == Button::Left ? MarkStep::Forward : MarkStep::Back)) {
+        if (doc->StepMark(hit.column, hit.row, button == MouseButton::Left ? MarkStep::Forward : MarkStep::Back)) {
             DrawCell(hit.column, hit.row);
         }
-    } else if (hit.kind == HitKind::Port && button == Button::Left) {
+    } else if (hit.kind == HitKind::Port && button == MouseButton::Left) {
         if (doc->FirePort(hit.column, hit.row)) {
             // The mark before the light, so exits through this port are painted over it.
             DrawPortMark(hit.column, hit.row);
             FireBeam(hit.column, hit.row, WhiteLight, Real);
         }
-    } else if (hit.kind == HitKind::Port && !doc->m_bGameOver) {
+    } else if (hit.kind == HitKind::Port) {
         FireBeam(hit.column, hit.row, WhiteLight, Preview);
         if (doc->IsPortFired(hit.column, hit.row)) {
             FireBeam(hit.column, hit.row, WhiteLight, Real);
